@@ -1,0 +1,21 @@
+# vorlask_program(<target> <file name> SOURCES ... LIBS ...)
+# A program of the game: its executable lands in the game folder under the
+# file name the launcher starts it by (e.g. title.ovp).
+function(vorlask_program target filename)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${P_SOURCES})
+  target_link_libraries(${target} PRIVATE ${P_LIBS} pc_boot pc)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${filename}
+    SUFFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${VORLASK_GAME_DIR})
+endfunction()
+
+# vorlask_test_program(<name> SOURCES ...): a small program of the tests, run through pcrun.
+function(vorlask_test_program target)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${P_SOURCES})
+  target_link_libraries(${target} PRIVATE ${P_LIBS} pc_boot pc)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/programs)
+endfunction()

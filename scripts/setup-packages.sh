@@ -1,0 +1,18 @@
+# Installs the Debian packages the build needs, those that are missing only.
+# install_packages play|test
+install_packages() {
+  local want=(cmake g++ make pkg-config zlib1g-dev libpng-dev console-setup-linux)
+  if [ "$1" = test ]; then
+    want+=(libgtest-dev)
+  fi
+  local missing=()
+  for p in "${want[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}

@@ -1,0 +1,134 @@
+#include "pc/boot.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "pc/bios.h"
+#include "pc/capture.h"
+#include "pc/context.h"
+#include "pc/snapshot.h"
+
+namespace pc {
+
+namespace {
+
+std::unique_ptr<Context> current;
+Snapshots snapshots;
+
+int64_t monotonic_ns() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+void bring_up(Machine* m, int fd, bool root) {
+  current = std::make_unique<Context>();
+  Context& c = *current;
+  c.machine = m;
+  c.machine_fd = fd;
+  c.root = root;
+  if (root) m->real_epoch_ns = monotonic_ns();
+  c.memory.init(fd, offsetof(Machine, vram), offsetof(Machine, text));
+  c.timebase.init(m);
+  c.cpu.reset();
+  c.pic.reset();
+  c.pit.reset(c.timebase.now());
+  c.vga.init(m);
+  c.keyboard.init(m);
+  snapshots.init(m);
+  bios_init();
+
+  c.ports.map(0x20, 0x21, &c.pic);
+  c.ports.map(0xA0, 0xA1, &c.pic);
+  c.ports.map(0x40, 0x43, &c.pit);
+  c.ports.map(0x60, 0x60, &c.keyboard);
+  c.ports.map(0x64, 0x64, &c.keyboard);
+  c.ports.map(0x3C7, 0x3C9, &c.vga);
+  c.ports.map(0x3DA, 0x3DA, &c.vga);
+
+  c.timebase.add(&c.pit);
+  c.timebase.add(&c.keyboard);
+  c.timebase.add(&c.vga);
+  c.timebase.add(&snapshots);
+
+  if (root && m->vga.mode == 0) c.vga.set_mode(0x03);  // as the machine boots
+}
+
+void at_exit() {
+  if (!current) return;
+  capture_close();
+}
+
+}  // namespace
+
+Context& ctx() { return *current; }
+
+void Context::end_chain(int code) {
+  capture_close();
+  fflush(stdout);
+  fflush(stderr);
+  _exit(code);
+}
+
+Settings default_settings() {
+  Settings s{};
+  s.virtual_time = 0;
+  s.headless = 0;
+  s.sound_card = 1;
+  s.ems_present = 1;
+  s.ems_pages = 512;
+  s.start_unix_time = ::time(nullptr);
+  return s;
+}
+
+void boot_program() {
+  int fd = -1;
+  Machine* m = attach_machine(&fd);
+  bool root = false;
+  if (!m) {
+    Settings s = default_settings();
+    m = create_machine(s, &fd);
+    if (!m) {
+      perror("vorlask: creating the machine");
+      exit(70);
+    }
+    root = true;
+  }
+  bring_up(m, fd, root);
+  atexit(at_exit);
+}
+
+void boot_standalone(const Settings& settings) {
+  int fd = -1;
+  Machine* m = create_machine(settings, &fd);
+  if (!m) {
+    perror("vorlask: creating the machine");
+    abort();
+  }
+  bring_up(m, fd, true);
+}
+
+void shutdown() {
+  if (!current) return;
+  capture_close();
+  current->memory.release();
+  detach_machine(current->machine);
+  close(current->machine_fd);
+  unsetenv(kMachineEnv);
+  current.reset();
+}
+
+void resume_after_child() {
+  Context& c = ctx();
+  c.pit.resync(c.timebase.now());
+  c.timebase.reschedule();
+  c.timebase.service();  // the child may have been ended by the chain's limit
+}
+
+}  // namespace pc

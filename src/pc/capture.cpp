@@ -1,0 +1,56 @@
+#include "pc/capture.h"
+
+#include <cstdarg>
+#include <map>
+#include <string>
+
+#include "pc/context.h"
+#include "pc/machine.h"
+
+namespace pc {
+
+namespace {
+std::map<std::string, FILE*>& files() {
+  static std::map<std::string, FILE*> open;
+  return open;
+}
+}  // namespace
+
+FILE* capture_file(const char* name) {
+  const char* dir = ctx().machine->settings.capture_dir;
+  if (!dir[0]) return nullptr;
+  auto& open = files();
+  auto it = open.find(name);
+  if (it != open.end()) return it->second;
+  const std::string path = std::string(dir) + "/" + name;
+  FILE* f = fopen(path.c_str(), "ab");
+  if (!f) perror(path.c_str());
+  open[name] = f;
+  return f;
+}
+
+void capture_line(const char* name, const char* format, ...) {
+  FILE* f = capture_file(name);
+  if (!f) return;
+  va_list ap;
+  va_start(ap, format);
+  vfprintf(f, format, ap);
+  va_end(ap);
+}
+
+void capture_bytes(const char* name, const void* data, size_t len) {
+  if (FILE* f = capture_file(name)) fwrite(data, 1, len, f);
+}
+
+void capture_flush() {
+  for (auto& [name, f] : files())
+    if (f) fflush(f);
+}
+
+void capture_close() {
+  for (auto& [name, f] : files())
+    if (f) fclose(f);
+  files().clear();
+}
+
+}  // namespace pc

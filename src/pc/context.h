@@ -1,0 +1,35 @@
+// One program's view of the machine: the shared machine and the devices and
+// memory of this process, built by boot() before the program's own globals.
+#pragma once
+#include "pc/cpu.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/memory.h"
+#include "pc/pic.h"
+#include "pc/pit.h"
+#include "pc/ports.h"
+#include "pc/timebase.h"
+#include "pc/vga.h"
+
+namespace pc {
+
+struct Context {
+  Machine* machine = nullptr;
+  int machine_fd = -1;
+  bool root = false;  // this program created the machine
+  Memory memory;
+  Timebase timebase;
+  Cpu cpu;
+  Pic pic;
+  Pit pit;
+  Ports ports;
+  Vga vga;
+  Keyboard keyboard;
+
+  // Ends this program and every program of the chain above it with that code.
+  [[noreturn]] void end_chain(int code);
+};
+
+Context& ctx();
+
+}  // namespace pc

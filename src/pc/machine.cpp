@@ -1,0 +1,73 @@
+#include "pc/machine.h"
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace pc {
+
+namespace {
+
+Machine* map_fd(int fd) {
+  void* p = mmap(nullptr, sizeof(Machine), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (p == MAP_FAILED) return nullptr;
+  return static_cast<Machine*>(p);
+}
+
+}  // namespace
+
+Machine* create_machine(const Settings& settings, int* fd_out) {
+  // No close-on-exec: every program of the chain and the front end inherit it.
+  int fd = memfd_create("vorlask-machine", 0);
+  if (fd < 0) return nullptr;
+  if (ftruncate(fd, sizeof(Machine)) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  Machine* m = map_fd(fd);
+  if (!m) {
+    close(fd);
+    return nullptr;
+  }
+  // The file starts zeroed, which is a valid state for every member.
+  m->magic = kMachineMagic;
+  m->version = kMachineVersion;
+  m->settings = settings;
+  m->root_pid = getpid();
+  setenv(kMachineEnv, std::to_string(fd).c_str(), 1);
+  *fd_out = fd;
+  return m;
+}
+
+Machine* attach_machine(int* fd_out) {
+  const char* env = getenv(kMachineEnv);
+  if (!env || !*env) return nullptr;
+  char* end = nullptr;
+  long fd = strtol(env, &end, 10);
+  struct stat st{};
+  if (*end != 0 || fd < 0 || fstat(static_cast<int>(fd), &st) != 0 ||
+      static_cast<size_t>(st.st_size) != sizeof(Machine)) {
+    fprintf(stderr, "vorlask: %s does not name a machine of this build\n", kMachineEnv);
+    exit(70);
+  }
+  Machine* m = map_fd(static_cast<int>(fd));
+  if (!m || m->magic != kMachineMagic || m->version != kMachineVersion) {
+    fprintf(stderr, "vorlask: the inherited machine is not of this build\n");
+    exit(70);
+  }
+  *fd_out = static_cast<int>(fd);
+  return m;
+}
+
+void detach_machine(Machine* m) {
+  if (m) munmap(m, sizeof(Machine));
+}
+
+}  // namespace pc

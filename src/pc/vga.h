@@ -1,0 +1,41 @@
+// The VGA: BIOS video modes 03h and 13h (int 10h), the DAC ports 3C7h/3C8h/3C9h,
+// and the input status port 3DAh with vertical retrace on a 70 Hz schedule.
+#pragma once
+#include <cstdint>
+
+#include "pc/ports.h"
+#include "pc/regs.h"
+#include "pc/timebase.h"
+
+namespace pc {
+
+struct Machine;
+
+class Vga : public PortDevice, public Timed {
+ public:
+  static constexpr uint64_t kRefreshHz = 70;
+  // Vertical blanking: 45 of the 449 lines of a frame.
+  static constexpr uint64_t kRetraceClocks = kPitHz * 45 / 449 / kRefreshHz;
+
+  void init(Machine* m);
+  void set_mode(uint8_t mode);
+  uint8_t mode() const;
+  bool in_retrace(uint64_t now) const;
+
+  uint64_t next_event() const override;
+  void fire(uint64_t) override {}
+
+  uint8_t in(uint16_t port) override;
+  void out(uint16_t port, uint8_t value) override;
+
+  static void int10(REGS& r, SREGS& s);
+
+ private:
+  static uint64_t frame_start(uint64_t k);
+  Machine* m_ = nullptr;
+};
+
+// The colours the BIOS loads into the DAC with a mode.
+void default_palette(uint8_t mode, uint8_t dac[768]);
+
+}  // namespace pc

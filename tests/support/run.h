@@ -1,0 +1,37 @@
+// Running programs of the game or of the tests through pcrun, in a folder of
+// their own that holds (links to) the game folder's files.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct RunResult {
+  int exit_code = -1;
+  std::string out, err;
+};
+
+class GameFolder {
+ public:
+  // A new temporary folder with links to every file of the game folder and of the
+  // tests' programs.
+  GameFolder();
+  ~GameFolder();
+  GameFolder(const GameFolder&) = delete;
+  GameFolder& operator=(const GameFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& content) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+  // pcrun with these options and program words, run in the folder; the output and
+  // error streams are collected.
+  RunResult pcrun(const std::vector<std::string>& args) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace test

@@ -1,0 +1,250 @@
+// pcrun: creates a machine, runs one program of the game as the root of a chain,
+// and answers with that program's exit code.
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "keyscript.h"
+#include "pc/vga.h"
+#include "pc/font.h"
+#include "pc/machine.h"
+#include "pc/screen.h"
+#include "pc/snapshot.h"
+#include "pc/timebase.h"
+#include "png_writer.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kCannotStart = 127;
+// Virtual time starts at noon on a fixed day, so that a seed taken from the time
+// of day is the same in every run.
+constexpr int64_t kVirtualStartTime = 802008000;
+
+const char kHelp[] =
+    "usage: pcrun [options] PROGRAM [WORD...]\n"
+    "Runs PROGRAM (from the current folder) on a new machine and exits with its exit code.\n"
+    "\n"
+    "  --virtual            virtual time: the run is deterministic and as fast as it goes\n"
+    "  --headless           no window and no speakers\n"
+    "  --keys FILE          key script: lines \"<ms> down|up|tap <key>\"\n"
+    "  --snap MS:FILE.png   the screen at MS milliseconds, as the player sees it (repeatable)\n"
+    "  --capture DIR        logs of mode changes, FM writes, MIDI bytes, effects, CD commands\n"
+    "  --limit-ms N         end the chain at N ms of virtual time (exit code 124)\n"
+    "  --drive-c DIR        the folder that c:\\ names (default: ./drive-c)\n"
+    "  --cd DIR|none        the virtual disc (default: none)\n"
+    "  --ems-pages N|none   expanded memory in 16 KB pages, or no manager (default: 512)\n"
+    "  --ems-alloc-fails    the manager answers but refuses every allocation\n"
+    "  --no-sound-card      no Sound Blaster answers\n"
+    "  --help               this text\n"
+    "\n"
+    "Exit codes: the program's own; 124 when the time limit was met; 2 for a usage\n"
+    "error; 127 when the program cannot be started; 128+N when it died of signal N.\n";
+
+[[noreturn]] void usage_error(const std::string& message) {
+  fprintf(stderr, "pcrun: %s (see pcrun --help)\n", message.c_str());
+  exit(kUsageError);
+}
+
+bool copy_string(char* dst, size_t size, const std::string& src) {
+  if (src.size() >= size) return false;
+  memcpy(dst, src.c_str(), src.size() + 1);
+  return true;
+}
+
+std::string absolute(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+bool parse_number(const std::string& s, uint64_t* out) {
+  if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  *out = std::stoull(s);
+  return true;
+}
+
+struct SnapRequest {
+  uint64_t ms;
+  std::string path;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pc::Settings settings{};
+  settings.sound_card = 1;
+  settings.ems_present = 1;
+  settings.ems_pages = 512;
+  std::string keys_file, drive_c = "drive-c", cd, capture;
+  std::vector<SnapRequest> snaps;
+  int i = 1;
+  for (; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.empty() || a[0] != '-') break;
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) usage_error(a + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--help") {
+      fputs(kHelp, stdout);
+      return 0;
+    } else if (a == "--virtual") {
+      settings.virtual_time = 1;
+    } else if (a == "--headless") {
+      settings.headless = 1;
+    } else if (a == "--keys") {
+      keys_file = value();
+    } else if (a == "--snap") {
+      const std::string v = value();
+      const auto colon = v.find(':');
+      uint64_t ms = 0;
+      if (colon == std::string::npos || !parse_number(v.substr(0, colon), &ms) ||
+          colon + 1 >= v.size())
+        usage_error("--snap takes MS:FILE.png, not '" + v + "'");
+      snaps.push_back({ms, absolute(v.substr(colon + 1))});
+    } else if (a == "--capture") {
+      capture = value();
+    } else if (a == "--limit-ms") {
+      uint64_t ms = 0;
+      if (!parse_number(value(), &ms) || ms == 0) usage_error("--limit-ms takes a positive number");
+      settings.limit_clocks = pc::ms_to_clocks(ms);
+    } else if (a == "--drive-c") {
+      drive_c = value();
+    } else if (a == "--cd") {
+      cd = value();
+      if (cd == "none") cd.clear();
+    } else if (a == "--ems-pages") {
+      const std::string v = value();
+      uint64_t n = 0;
+      if (v == "none") {
+        settings.ems_present = 0;
+      } else if (parse_number(v, &n) && n <= 2048) {
+        settings.ems_pages = static_cast<int32_t>(n);
+      } else {
+        usage_error("--ems-pages takes a number of pages up to 2048 or none");
+      }
+    } else if (a == "--ems-alloc-fails") {
+      settings.ems_alloc_fails = 1;
+    } else if (a == "--no-sound-card") {
+      settings.sound_card = 0;
+    } else {
+      usage_error("unknown option " + a);
+    }
+  }
+  if (i >= argc) usage_error("no program named");
+  if (snaps.size() > static_cast<size_t>(pc::kMaxSnaps))
+    usage_error("at most " + std::to_string(pc::kMaxSnaps) + " snapshots");
+  if (!settings.virtual_time && settings.limit_clocks) usage_error("--limit-ms needs --virtual");
+
+  std::vector<pc::KeyEvent> keys;
+  if (!keys_file.empty()) {
+    std::ifstream in(keys_file);
+    if (!in) usage_error("cannot read the key script " + keys_file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!pcrun::parse_key_script(text.str(), &keys, &error))
+      usage_error(keys_file + ": " + error);
+  }
+  if (!capture.empty()) {
+    mkdir(capture.c_str(), 0777);
+    struct stat st{};
+    if (stat(capture.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+      usage_error("cannot make the capture folder " + capture);
+  }
+  mkdir(drive_c.c_str(), 0777);
+  settings.start_unix_time = settings.virtual_time ? kVirtualStartTime : ::time(nullptr);
+  if (!copy_string(settings.drive_c, sizeof settings.drive_c, absolute(drive_c)) ||
+      !copy_string(settings.cd_dir, sizeof settings.cd_dir, cd.empty() ? "" : absolute(cd)) ||
+      !copy_string(settings.capture_dir, sizeof settings.capture_dir,
+                   capture.empty() ? "" : absolute(capture)))
+    usage_error("a folder name is too long");
+  if (!settings.headless) {
+    fprintf(stderr, "pcrun: this build has no front end yet; run with --headless\n");
+    return kUsageError;
+  }
+
+  int fd = -1;
+  pc::Machine* m = pc::create_machine(settings, &fd);
+  if (!m) {
+    perror("pcrun: creating the machine");
+    return 70;
+  }
+  m->keyboard.script_count = static_cast<uint32_t>(keys.size());
+  std::copy(keys.begin(), keys.end(), m->keyboard.script);
+  m->keyboard.repeat_time = pc::kNever;
+  m->snap_count = static_cast<uint32_t>(snaps.size());
+  for (size_t k = 0; k < snaps.size(); ++k) {
+    m->snaps[k].time = pc::ms_to_clocks(snaps[k].ms);
+    copy_string(m->snaps[k].path, sizeof m->snaps[k].path, snaps[k].path);
+  }
+  {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    m->real_epoch_ns = static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+  }
+  // The machine boots into text mode.
+  m->vga.mode = 0x03;
+  pc::default_palette(0x03, m->vga.dac);
+  for (size_t k = 0; k < sizeof m->text; k += 2) {
+    m->text[k] = ' ';
+    m->text[k + 1] = 0x07;
+  }
+
+  std::string program = argv[i];
+  if (program.find('/') == std::string::npos) program = "./" + program;
+  std::vector<char*> child_argv(argv + i, argv + argc);
+  child_argv.push_back(nullptr);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, program.c_str(), nullptr, nullptr, child_argv.data(), environ);
+  if (rc != 0) {
+    fprintf(stderr, "pcrun: cannot start %s: %s\n", argv[i], strerror(rc));
+    return kCannotStart;
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (m->limit_hit.load()) {
+    fprintf(stderr, "pcrun: the time limit was met\n");
+    code = pc::kLimitExitCode;
+  }
+
+  pc::ConsoleFont font;
+  std::string font_error;
+  const bool have_font = font.load_default(&font_error);
+  for (uint32_t k = 0; k < m->snap_count; ++k) {
+    pc::Snap& s = m->snaps[k];
+    if (!s.taken) {
+      fprintf(stderr, "pcrun: the chain ended before %llu ms; %s shows its last screen\n",
+              static_cast<unsigned long long>(snaps[k].ms), s.path);
+      pc::take_snapshot(*m, s);
+    }
+    if (s.mode == 0x03 && !have_font) {
+      fprintf(stderr, "pcrun: %s\n", font_error.c_str());
+      code = code ? code : 1;
+      continue;
+    }
+    std::string error;
+    if (!pcrun::write_png(s.path, pc::render_screen(s.mode, s.dac, s.vram, s.text, &font), &error)) {
+      fprintf(stderr, "pcrun: %s\n", error.c_str());
+      code = code ? code : 1;
+    }
+  }
+  return code;
+}
