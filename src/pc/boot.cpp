@@ -12,6 +12,7 @@
 #include "pc/bios.h"
 #include "pc/capture.h"
 #include "pc/context.h"
+#include "pc/frontend_process.h"
 #include "pc/snapshot.h"
 
 namespace pc {
@@ -20,12 +21,6 @@ namespace {
 
 std::unique_ptr<Context> current;
 Snapshots snapshots;
-
-int64_t monotonic_ns() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 void bring_up(Machine* m, int fd, bool root) {
   current = std::make_unique<Context>();
@@ -63,6 +58,7 @@ void bring_up(Machine* m, int fd, bool root) {
 void at_exit() {
   if (!current) return;
   capture_close();
+  if (current->root) stop_frontend(current->machine);
 }
 
 }  // namespace
@@ -71,6 +67,7 @@ Context& ctx() { return *current; }
 
 void Context::end_chain(int code) {
   capture_close();
+  if (root) stop_frontend(machine);
   fflush(stdout);
   fflush(stderr);
   _exit(code);
@@ -102,6 +99,8 @@ void boot_program() {
   }
   bring_up(m, fd, root);
   atexit(at_exit);
+  // A program started on its own opens the window itself.
+  if (root && !m->settings.headless && display_available()) start_frontend(m);
 }
 
 void boot_standalone(const Settings& settings) {
