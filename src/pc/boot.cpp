@@ -55,10 +55,14 @@ void bring_up(Machine* m, int fd, bool root) {
   if (root && m->vga.mode == 0) c.vga.set_mode(0x03);  // as the machine boots
 }
 
+// The machine this program created, if it did. A plain pointer: at_exit runs
+// after the destructors of statics built later than its registration, current's
+// among them.
+Machine* own_machine = nullptr;
+
 void at_exit() {
-  if (!current) return;
   capture_close();
-  if (current->root) stop_frontend(current->machine);
+  if (own_machine) stop_frontend(own_machine);
 }
 
 }  // namespace
@@ -99,6 +103,7 @@ void boot_program() {
   }
   bring_up(m, fd, root);
   atexit(at_exit);
+  if (root) own_machine = m;
   // A program started on its own opens the window itself.
   if (root && !m->settings.headless && display_available()) start_frontend(m);
 }

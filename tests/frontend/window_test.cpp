@@ -11,7 +11,7 @@
 
 #include "pc/screen.h"
 #include "support/run.h"
-#include "x_server.h"
+#include "support/x_server.h"
 
 namespace {
 
@@ -65,7 +65,10 @@ std::string blocks_differ(const test::Image& img, Area a) {
 std::string logged_keys(const test::GameFolder& folder) {
   std::istringstream in(folder.read("keys.log"));
   std::string line, all;
-  while (std::getline(in, line)) all += (all.empty() ? "" : " ") + line;
+  while (std::getline(in, line)) {
+    if (!all.empty()) all += ' ';
+    all += line;
+  }
   return all;
 }
 
@@ -179,7 +182,8 @@ TEST_F(WindowTest, KeysArriveAsSetOneScanCodes) {
   std::string expected;
   for (const auto& k : keys) {
     x_.tap(k.keysym);
-    expected += (expected.empty() ? "" : " ") + std::string(k.bytes);
+    if (!expected.empty()) expected += ' ';
+    expected += k.bytes;
   }
   EXPECT_EQ(finish().exit_code, 0);
   EXPECT_EQ(logged_keys(folder_), expected);
