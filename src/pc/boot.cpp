@@ -12,6 +12,7 @@
 #include "pc/bios.h"
 #include "pc/capture.h"
 #include "pc/context.h"
+#include "pc/dos.h"
 #include "pc/snapshot.h"
 
 namespace pc {
@@ -43,6 +44,7 @@ void bring_up(Machine* m, int fd, bool root) {
   c.keyboard.init(m);
   snapshots.init(m);
   bios_init();
+  dos_init();
 
   c.ports.map(0x20, 0x21, &c.pic);
   c.ports.map(0xA0, 0xA1, &c.pic);
