@@ -1,7 +1,7 @@
 // A parent of a chain: sets mode 13h and a palette of its own, runs the program
 // its words name with the words after it, waits half a second and exits with
 // the child's exit code. Prints the result and how many timer ticks its own
-// clock saw in the 100 ms after the child ended.
+// clock saw in the 50 ms (less than one tick) after the child ended.
 #include <cstdio>
 #include <vector>
 
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
   words.push_back(nullptr);
   const int code = pc::spawnv(pc::P_WAIT, argv[1], words.data());
   const uint32_t before = pc::peek32(pc::kBiosTicks);
-  wait_ms(100);
+  wait_ms(50);
   printf("ticks after the child: %u\n", pc::peek32(pc::kBiosTicks) - before);
-  wait_ms(400);
+  wait_ms(450);
   printf("child returned %d\n", code);
   return code;
 }
