@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "pc/bios.h"
+#include "pc/context.h"
+#include "support/machine_fixture.h"
+
+namespace {
+
+using test::MachineTest;
+
+int ticks = 0;
+pc::far_isr old_timer;
+
+void counting_timer() {
+  ++ticks;
+  pc::outportb(0x20, 0x20);
+}
+
+void chaining_timer() {
+  if (ticks++ % 8 == 0) {
+    old_timer();  // the BIOS sends the EOI itself
+  } else {
+    pc::outportb(0x20, 0x20);
+  }
+}
+
+void set_divisor(uint16_t d) {
+  pc::disable();
+  pc::outportb(0x43, 0x34);
+  pc::outportb(0x40, static_cast<uint8_t>(d));
+  pc::outportb(0x40, static_cast<uint8_t>(d >> 8));
+  pc::enable();
+}
+
+class Timebase : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    ticks = 0;
+  }
+};
+
+TEST_F(Timebase, PortAccessCostsOneClockInVirtualTime) {
+  pc::Timebase& tb = pc::ctx().timebase;
+  const uint64_t t0 = tb.now();
+  for (int i = 0; i < 100; ++i) pc::inportb(0x3DA);
+  EXPECT_EQ(tb.now() - t0, 100u);
+}
+
+TEST_F(Timebase, IdleJumpsToTheNextDeviceEvent) {
+  pc::Timebase& tb = pc::ctx().timebase;
+  const uint64_t t0 = tb.now();
+  tb.idle();
+  const uint64_t t1 = tb.now();
+  EXPECT_GT(t1, t0);
+  // No event lies between: the next retrace edge or timer tick is where it stops.
+  EXPECT_LE(t1 - t0, pc::Vga::kRetraceClocks + pc::kPitHz / 70 + 1);
+}
+
+TEST_F(Timebase, HookedTimerAtDivisor8192Counts145TicksASecond) {
+  pc::setvect(8, counting_timer);
+  set_divisor(8192);
+  run_ms(10000);
+  // 1193182 / 8192 = 145.65 ticks a second.
+  EXPECT_GE(ticks, 1456);
+  EXPECT_LE(ticks, 1457);
+}
+
+TEST_F(Timebase, BiosTickCountsAt18Hz) {
+  const uint32_t before = pc::peek32(pc::kBiosTicks);
+  run_ms(10000);
+  const uint32_t counted = pc::peek32(pc::kBiosTicks) - before;
+  EXPECT_GE(counted, 181u);
+  EXPECT_LE(counted, 183u);
+}
+
+TEST_F(Timebase, ChainingToTheOldHandlerOnceInEightKeepsTheBiosClock) {
+  old_timer = pc::getvect(8);
+  pc::setvect(8, chaining_timer);
+  set_divisor(8192);
+  const uint32_t before = pc::peek32(pc::kBiosTicks);
+  run_ms(10000);
+  const uint32_t counted = pc::peek32(pc::kBiosTicks) - before;
+  EXPECT_NEAR(static_cast<double>(counted), ticks / 8.0, 1.0);
+  EXPECT_TRUE(pc::ctx().cpu.interrupts_enabled());
+  pc::setvect(8, old_timer);
+  EXPECT_EQ(pc::getvect(8), old_timer);
+}
+
+TEST_F(Timebase, NothingIsDeliveredWhileInterruptsAreDisabled) {
+  pc::setvect(8, counting_timer);
+  set_divisor(8192);
+  pc::disable();
+  run_ms(100);
+  EXPECT_EQ(ticks, 0);
+  // The pending request merged into one; it is taken at the enable.
+  pc::enable();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Timebase, TheLatchedCountFallsWithTime) {
+  set_divisor(8192);
+  pc::outportb(0x43, 0x00);
+  const uint8_t lo = pc::inportb(0x40);
+  const uint8_t hi = pc::inportb(0x40);
+  const uint16_t first = static_cast<uint16_t>(lo | (hi << 8));
+  EXPECT_LE(first, 8192);
+  EXPECT_GT(first, 8000);
+}
+
+}  // namespace
