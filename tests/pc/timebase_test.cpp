@@ -49,12 +49,15 @@ TEST_F(Timebase, PortAccessCostsOneClockInVirtualTime) {
 
 TEST_F(Timebase, IdleJumpsToTheNextDeviceEvent) {
   pc::Timebase& tb = pc::ctx().timebase;
-  const uint64_t t0 = tb.now();
+  // Nobody watches the retrace: the next event is the BIOS timer's tick.
   tb.idle();
-  const uint64_t t1 = tb.now();
-  EXPECT_GT(t1, t0);
-  // No event lies between: the next retrace edge or timer tick is where it stops.
-  EXPECT_LE(t1 - t0, pc::Vga::kRetraceClocks + pc::kPitHz / 70 + 1);
+  EXPECT_GE(tb.now(), 65536u);  // plus the port accesses of the BIOS handler
+  EXPECT_LT(tb.now(), 65536u + 10);
+  // Watching port 3DAh makes its edges events.
+  const bool in = pc::inportb(0x3DA) & 0x08;
+  tb.idle();
+  EXPECT_NE(static_cast<bool>(pc::inportb(0x3DA) & 0x08), in);
+  EXPECT_LT(tb.now() - 65536u, pc::kPitHz / 70 + 2);
 }
 
 TEST_F(Timebase, HookedTimerAtDivisor8192Counts145TicksASecond) {
