@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "pc/context.h"
+#include "support/timer.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ void timer() {
   pc::outportb(0x20, 0x20);
 }
 
-void set_divisor(uint16_t d) {
-  pc::disable();
-  pc::outportb(0x43, 0x34);
-  pc::outportb(0x40, static_cast<uint8_t>(d));
-  pc::outportb(0x40, static_cast<uint8_t>(d >> 8));
-  pc::enable();
-}
 
 }  // namespace
 
@@ -28,7 +22,7 @@ int main(int argc, char** argv) {
   const uint32_t seconds = argc > 1 ? static_cast<uint32_t>(atoi(argv[1])) : 10;
   const pc::far_isr old8 = pc::getvect(8);
   pc::setvect(8, timer);
-  set_divisor(8192);
+  test::set_timer_divisor(8192);
   const uint64_t total = uint64_t{seconds} * 1193182u / 8192u;
   uint32_t frames = 0;
   while (ticks < total) {
@@ -36,7 +30,7 @@ int main(int argc, char** argv) {
     while (ticks - start < 7) pc::ctx().timebase.idle();
     ++frames;
   }
-  set_divisor(0);
+  test::set_timer_divisor(0);
   pc::setvect(8, old8);
   printf("frames %u ticks %u\n", frames, ticks);
   return 0;

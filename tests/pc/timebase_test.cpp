@@ -2,6 +2,7 @@
 
 #include "pc/bios.h"
 #include "pc/context.h"
+#include "support/timer.h"
 #include "support/machine_fixture.h"
 
 namespace {
@@ -24,13 +25,6 @@ void chaining_timer() {
   }
 }
 
-void set_divisor(uint16_t d) {
-  pc::disable();
-  pc::outportb(0x43, 0x34);
-  pc::outportb(0x40, static_cast<uint8_t>(d));
-  pc::outportb(0x40, static_cast<uint8_t>(d >> 8));
-  pc::enable();
-}
 
 class Timebase : public MachineTest {
  protected:
@@ -62,7 +56,7 @@ TEST_F(Timebase, IdleJumpsToTheNextDeviceEvent) {
 
 TEST_F(Timebase, HookedTimerAtDivisor8192Counts145TicksASecond) {
   pc::setvect(8, counting_timer);
-  set_divisor(8192);
+  test::set_timer_divisor(8192);
   run_ms(10000);
   // 1193182 / 8192 = 145.65 ticks a second.
   EXPECT_GE(ticks, 1456);
@@ -80,7 +74,7 @@ TEST_F(Timebase, BiosTickCountsAt18Hz) {
 TEST_F(Timebase, ChainingToTheOldHandlerOnceInEightKeepsTheBiosClock) {
   old_timer = pc::getvect(8);
   pc::setvect(8, chaining_timer);
-  set_divisor(8192);
+  test::set_timer_divisor(8192);
   const uint32_t before = pc::peek32(pc::kBiosTicks);
   run_ms(10000);
   const uint32_t counted = pc::peek32(pc::kBiosTicks) - before;
@@ -92,7 +86,7 @@ TEST_F(Timebase, ChainingToTheOldHandlerOnceInEightKeepsTheBiosClock) {
 
 TEST_F(Timebase, NothingIsDeliveredWhileInterruptsAreDisabled) {
   pc::setvect(8, counting_timer);
-  set_divisor(8192);
+  test::set_timer_divisor(8192);
   pc::disable();
   run_ms(100);
   EXPECT_EQ(ticks, 0);
@@ -102,7 +96,7 @@ TEST_F(Timebase, NothingIsDeliveredWhileInterruptsAreDisabled) {
 }
 
 TEST_F(Timebase, TheLatchedCountFallsWithTime) {
-  set_divisor(8192);
+  test::set_timer_divisor(8192);
   pc::outportb(0x43, 0x00);
   const uint8_t lo = pc::inportb(0x40);
   const uint8_t hi = pc::inportb(0x40);

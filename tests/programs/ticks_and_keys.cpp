@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "pc/context.h"
+#include "support/timer.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ void keyboard() {
   pc::outportb(0x20, 0x20);
 }
 
-void set_divisor(uint16_t d) {
-  pc::disable();
-  pc::outportb(0x43, 0x34);
-  pc::outportb(0x40, static_cast<uint8_t>(d));
-  pc::outportb(0x40, static_cast<uint8_t>(d >> 8));
-  pc::enable();
-}
 
 }  // namespace
 
@@ -37,11 +31,11 @@ int main() {
   const pc::far_isr old8 = pc::getvect(8), old9 = pc::getvect(9);
   pc::setvect(8, timer);
   pc::setvect(9, keyboard);
-  set_divisor(8192);
+  test::set_timer_divisor(8192);
   const uint64_t start = pc::ctx().timebase.now();
   while (!esc) pc::ctx().timebase.idle();
   const uint64_t ms = pc::clocks_to_ms(pc::ctx().timebase.now() - start);
-  set_divisor(0);
+  test::set_timer_divisor(0);
   pc::setvect(8, old8);
   pc::setvect(9, old9);
   printf("ticks %u ms %llu keys", static_cast<unsigned>(ticks), static_cast<unsigned long long>(ms));
