@@ -45,6 +45,9 @@ void bring_up(Machine* m, int fd, bool root) {
   snapshots.init(m);
   bios_init();
   dos_init();
+  c.ems.init(m->settings);
+  c.multiplex.init();
+  c.xms.init();
 
   c.ports.map(0x20, 0x21, &c.pic);
   c.ports.map(0xA0, 0xA1, &c.pic);

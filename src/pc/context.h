@@ -2,14 +2,19 @@
 // memory of this process, built by boot() before the program's own globals.
 #pragma once
 #include "pc/cpu.h"
+#include "pc/ems.h"
+#include "pc/farheap.h"
+#include "pc/firstfit.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
+#include "pc/multiplex.h"
 #include "pc/pic.h"
 #include "pc/pit.h"
 #include "pc/ports.h"
 #include "pc/timebase.h"
 #include "pc/vga.h"
+#include "pc/xms.h"
 
 namespace pc {
 
@@ -25,6 +30,10 @@ struct Context {
   Ports ports;
   Vga vga;
   Keyboard keyboard;
+  FirstFit far_heap{kFarHeapStart / 16, kConventionalEnd / 16};  // in paragraphs
+  Ems ems;
+  Multiplex multiplex;
+  Xms xms;
 
   // Ends this program and every program of the chain above it with that code.
   [[noreturn]] void end_chain(int code);

@@ -9,7 +9,7 @@ namespace pc {
 
 namespace {
 
-constexpr uint16_t kInt21Offset = 0x0000;
+constexpr uint16_t kInt21Offset = 0x0210;
 constexpr uint8_t kDosMajor = 5, kDosMinor = 0;
 constexpr uint16_t kInvalidFunction = 1;
 

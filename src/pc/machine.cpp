@@ -41,6 +41,7 @@ Machine* create_machine(const Settings& settings, int* fd_out) {
   m->version = kMachineVersion;
   m->settings = settings;
   m->root_pid = getpid();
+  m->keyboard.repeat_time = UINT64_MAX;  // no key repeats
   setenv(kMachineEnv, std::to_string(fd).c_str(), 1);
   *fd_out = fd;
   return m;

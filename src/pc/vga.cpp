@@ -79,6 +79,7 @@ bool Vga::in_retrace(uint64_t now) const {
 
 uint64_t Vga::next_event() const {
   const uint64_t now = ctx().timebase.now();
+  if (!polled_ || now - last_poll_ > 2 * kPitHz / kRefreshHz) return kNever;
   const uint64_t k = now * kRefreshHz / kPitHz;
   const uint64_t start = frame_start(k);
   if (now - start < kRetraceClocks) return start + kRetraceClocks;
@@ -100,8 +101,12 @@ uint8_t Vga::in(uint16_t port) {
       }
       return value;
     }
-    case 0x3DA:
-      return in_retrace(ctx().timebase.now()) ? 0x09 : 0x00;
+    case 0x3DA: {
+      const uint64_t now = ctx().timebase.now();
+      polled_ = true;
+      last_poll_ = now;
+      return in_retrace(now) ? 0x09 : 0x00;
+    }
     default:
       return 0xFF;
   }

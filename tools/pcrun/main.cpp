@@ -187,7 +187,6 @@ int main(int argc, char** argv) {
   }
   m->keyboard.script_count = static_cast<uint32_t>(keys.size());
   std::copy(keys.begin(), keys.end(), m->keyboard.script);
-  m->keyboard.repeat_time = pc::kNever;
   m->snap_count = static_cast<uint32_t>(snaps.size());
   for (size_t k = 0; k < snaps.size(); ++k) {
     m->snaps[k].time = pc::ms_to_clocks(snaps[k].ms);
