@@ -58,8 +58,9 @@ TEST(Chain, TheSameKeysGiveTheSameSnapshots) {
   game.write("keys.txt", "100 tap A\n180 tap Space\n330 tap Enter\n");
   std::string first[2];
   for (int run = 0; run < 2; ++run) {
+    // The child's name is found whatever its case.
     const test::RunResult r = game.pcrun(with({"--keys", "keys.txt", "--snap", "450:k.png",
-                                               "--snap", "700:l.png", "dos_exec", "dos_draw"}));
+                                               "--snap", "700:l.png", "dos_exec", "DOS_DRAW"}));
     ASSERT_EQ(r.exit_code, 7) << r.err;
     first[run] = game.read("k.png") + game.read("l.png");
     fs::remove(game.file("k.png"));
