@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstring>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -107,6 +108,11 @@ std::optional<std::string> dos_path(const char* dos_name) {
 FILE* fopen(const char* dos_name, const char* mode) {
   const std::optional<std::string> path = dos_path(dos_name);
   if (!path) return nullptr;
+  // Creating a file makes a new one: a link in the game folder is replaced, never
+  // written through (test folders and shared installs are made of links).
+  struct stat st{};
+  if (strchr(mode, 'w') && lstat(path->c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    unlink(path->c_str());
   return ::fopen(path->c_str(), mode);
 }
 

@@ -90,9 +90,16 @@ TEST_F(DosFile, NoNameReachesOutside) {
   EXPECT_EQ(read("secret"), "outside");
 }
 
-TEST_F(DosFile, LinksAreFollowedAsFiles) {
+TEST_F(DosFile, LinksAreReadThroughAndReplacedWhenCreated) {
   ASSERT_EQ(symlink((root_ + "/secret").c_str(), (root_ + "/game/linked.dat").c_str()), 0);
   EXPECT_EQ(text_of("LINKED.DAT"), "outside");
+  // Creating the file replaces the link; what it pointed at stays as it was.
+  FILE* f = pc::fopen("linked.dat", "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("new", f);
+  fclose(f);
+  EXPECT_EQ(text_of("LINKED.DAT"), "new");
+  EXPECT_EQ(read("secret"), "outside");
 }
 
 TEST_F(DosFile, RemoveAndRenameFindTheirFiles) {
