@@ -77,3 +77,15 @@ TEST(Pcrun, HelpListsTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pcrun, CaptureLogsTheModeChangesOfTheWholeChain) {
+  test::GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--capture", "cap", "dos_exec", "dos_draw"});
+  ASSERT_EQ(r.exit_code, 7) << r.err;
+  // Each line: the virtual millisecond and the mode set.
+  EXPECT_EQ(g.read("cap/mode.log"), "0 13h\n");
+}
+
+}  // namespace
