@@ -5,10 +5,15 @@
 
 namespace pc {
 
-// A block of size bytes (more than 64 KB is fine), or nullptr when conventional
-// memory cannot hold it.
+// The heap's first byte; below it lie the vector table and the BIOS and DOS data.
+inline constexpr uint32_t kFarHeapStart = 0x1000;
+
+// A block of size bytes (more than 64 KB is fine) at offset 0 of its segment, or
+// nullptr when conventional memory cannot hold it or size is 0.
 void* farmalloc(uint32_t size);
+// A block of count * size bytes, cleared.
 void* farcalloc(uint32_t count, uint32_t size);
+// Gives back a block of farmalloc; nullptr is ignored.
 void farfree(void* block);
 // Bytes of the largest block that farmalloc could still hand out.
 uint32_t farcoreleft();

@@ -13,8 +13,6 @@
 #include <new>
 #include <string>
 
-#include "pc/clock.h"
-
 namespace pc {
 
 namespace {
@@ -40,12 +38,12 @@ Machine* create_machine(const Settings& settings, int* fd_out) {
     close(fd);
     return nullptr;
   }
-  // The file starts zeroed, which is a valid state for every member but these.
-  m->keyboard.repeat_time = kNever;
+  // The file starts zeroed, which is a valid state for every member.
   m->magic = kMachineMagic;
   m->version = kMachineVersion;
   m->settings = settings;
   m->root_pid = getpid();
+  m->keyboard.repeat_time = UINT64_MAX;  // no key repeats
   setenv(kMachineEnv, std::to_string(fd).c_str(), 1);
   *fd_out = fd;
   return m;

@@ -77,7 +77,11 @@ bool Vga::in_retrace(uint64_t now) {
   return now - frame_start(k) < kRetraceClocks;
 }
 
-uint64_t Vga::next_event() const { return next_change(ctx().timebase.now()); }
+uint64_t Vga::next_event() const {
+  const uint64_t now = ctx().timebase.now();
+  if (!polled_ || now - last_poll_ > 2 * kPitHz / kRefreshHz) return kNever;
+  return next_change(now);
+}
 
 uint64_t Vga::next_change(uint64_t now) {
   const uint64_t k = now * kRefreshHz / kPitHz;
@@ -101,8 +105,12 @@ uint8_t Vga::in(uint16_t port) {
       }
       return value;
     }
-    case 0x3DA:
-      return in_retrace(ctx().timebase.now()) ? 0x09 : 0x00;
+    case 0x3DA: {
+      const uint64_t now = ctx().timebase.now();
+      polled_ = true;
+      last_poll_ = now;
+      return in_retrace(now) ? 0x09 : 0x00;
+    }
     default:
       return 0xFF;
   }

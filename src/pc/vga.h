@@ -35,6 +35,10 @@ class Vga : public PortDevice, public Timed {
  private:
   static uint64_t frame_start(uint64_t k);
   Machine* m_ = nullptr;
+  // Retrace edges are events only while a program watches port 3DAh, so that an
+  // idle program is not woken 140 times a second for nothing.
+  uint64_t last_poll_ = 0;
+  bool polled_ = false;
 };
 
 // The colours the BIOS loads into the DAC with a mode.

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/run.h"
+
+namespace {
+
+using test::GameFolder;
+
+TEST(Pcrun, HookedTimerAndKeyboardSeeTicksAndScriptedKeysInOrder) {
+  GameFolder g;
+  g.write("keys.txt",
+          "# a tap holds a key for 100 ms\n"
+          "1000 tap A\n"
+          "2000 down Up\n"
+          "2200 up Up\n"
+          "3000 down Esc\n");
+  const auto r = g.pcrun({"--virtual", "--headless", "--keys", "keys.txt", "ticks_and_keys"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::istringstream out(r.out);
+  std::string word, keys;
+  unsigned ticks = 0, ms = 0;
+  out >> word >> ticks >> word >> ms >> word;
+  std::getline(out, keys);
+  EXPECT_EQ(keys, " 1E 9E E0 48 E0 C8 01");
+  // Esc at 3 s; the program started a little after time 0.
+  EXPECT_GE(ms, 2990u);
+  EXPECT_LE(ms, 3005u);
+  EXPECT_NEAR(ticks, ms * 0.14565, 1.5);
+}
+
+TEST(Pcrun, ATimeLimitEndsTheChainWithItsOwnCode) {
+  GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--limit-ms", "500", "ticks_and_keys"});
+  EXPECT_EQ(r.exit_code, 124);
+  EXPECT_NE(r.err.find("time limit"), std::string::npos);
+}
+
+TEST(Pcrun, BadCommandLinesAreUsageErrors) {
+  GameFolder g;
+  g.write("bad.txt", "100 tap NoSuchKey\n");
+  g.write("worse.txt", "soon tap A\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--frobnicate", "ticks_and_keys"}, "unknown option"},
+      {{"--headless", "--keys", "missing.txt", "ticks_and_keys"}, "cannot read the key script"},
+      {{"--headless", "--keys", "bad.txt", "ticks_and_keys"}, "unknown key 'NoSuchKey'"},
+      {{"--headless", "--keys", "worse.txt", "ticks_and_keys"}, "line 1"},
+      {{"--headless", "--snap", "12", "ticks_and_keys"}, "--snap takes"},
+      {{"--headless"}, "no program"},
+  };
+  for (const Case& c : cases) {
+    const auto r = g.pcrun(c.args);
+    EXPECT_EQ(r.exit_code, 2) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+TEST(Pcrun, AProgramThatCannotStartIsReported) {
+  GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "nosuch.ovp"});
+  EXPECT_EQ(r.exit_code, 127);
+  EXPECT_NE(r.err.find("cannot start nosuch.ovp"), std::string::npos);
+}
+
+TEST(Pcrun, HelpListsTheOptions) {
+  GameFolder g;
+  const auto r = g.pcrun({"--help"});
+  EXPECT_EQ(r.exit_code, 0);
+  for (const char* o : {"--virtual", "--headless", "--keys", "--snap", "--capture", "--limit-ms",
+                        "--drive-c", "--cd", "--ems-pages", "--no-sound-card"})
+    EXPECT_NE(r.out.find(o), std::string::npos) << o;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Pcrun, CaptureLogsTheModeChangesOfTheWholeChain) {
+  test::GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--capture", "cap", "dos_exec", "dos_draw"});
+  ASSERT_EQ(r.exit_code, 7) << r.err;
+  // Each line: the virtual millisecond and the mode set.
+  EXPECT_EQ(g.read("cap/mode.log"), "0 13h\n");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The DOS calls one at a time, for tests: "args WORD..." prints its words,
+// "system COMMAND" runs the command interpreter, "spawn NAME" starts a program,
+// "open NAME" reads a file; each prints its result.
+#include <cstdio>
+#include <cstring>
+
+#include "pc/dosfile.h"
+#include "pc/exec.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 99;
+  if (strcmp(argv[1], "args") == 0) {
+    for (int i = 0; i < argc; ++i) printf("[%s]", argv[i]);
+    printf("\n");
+    return argc;
+  }
+  if (argc != 3) return 99;
+  if (strcmp(argv[1], "system") == 0) {
+    printf("system: %d\n", pc::system(argv[2]));
+  } else if (strcmp(argv[1], "spawn") == 0) {
+    printf("spawn: %d\n", pc::spawnl(pc::P_WAIT, argv[2], argv[2], nullptr));
+  } else if (strcmp(argv[1], "open") == 0) {
+    FILE* f = pc::fopen(argv[2], "rb");
+    char line[256] = "";
+    if (f && !fgets(line, sizeof line, f)) line[0] = 0;
+    if (f) fclose(f);
+    printf("open: %s %s\n", f ? "ok" : "refused", line);
+  } else {
+    return 99;
+  }
+  return 0;
+}
