@@ -1,5 +1,6 @@
-// The front end of a machine: shows its screen in a window and sends the player's
-// keys to it, until the chain ends. Closing the window ends the chain.
+// The front end of a machine: shows its screen in a window, plays its sound and
+// sends the player's keys to it, until the chain ends. Closing the window ends
+// the chain.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "pc/machine.h"
 #include "pc/timebase.h"
 #include "screen_watch.h"
+#include "speakers.h"
 
 namespace {
 
@@ -132,6 +134,13 @@ int main() {
   if (!display.open(&error)) {
     fprintf(stderr, "frontend: cannot open the window: %s\n", error.c_str());
     return 1;
+  }
+  frontend::Speakers speakers(machine);
+  std::string midi_error;
+  if (!speakers.open(&error, &midi_error)) {
+    fprintf(stderr, "frontend: no sound (%s); the game runs silent\n", error.c_str());
+  } else if (!midi_error.empty()) {
+    fprintf(stderr, "frontend: %s; MIDI music stays silent\n", midi_error.c_str());
   }
   FrontEnd(machine, &display, have_font ? &font : nullptr).run();
   return 0;

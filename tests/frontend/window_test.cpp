@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -74,7 +75,10 @@ std::string logged_keys(const test::GameFolder& folder) {
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(x_.error(), ""); }
+  void SetUp() override {
+    ASSERT_EQ(x_.error(), "");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the sound is the speakers' tests' business
+  }
 
   void TearDown() override {
     if (run_ > 0) folder_.finish(run_, 1);  // a failed test leaves nothing running
