@@ -175,6 +175,16 @@ TEST(FmSource, ANoteSoundsFromItsKeyOn) {
   EXPECT_GT(energy(out, frame_of_ms(10), frame_of_ms(30)), 1.0);
 }
 
+TEST(FmSource, ANoteAfterLongSilenceSounds) {
+  auto m = machine();
+  const uint8_t note[][2] = {{0x20, 0x01}, {0x40, 0x3F}, {0x60, 0xF0}, {0x80, 0x77}, {0x23, 0x01},
+                             {0x43, 0x00}, {0x63, 0xF0}, {0x83, 0x77}, {0xA0, 0x98}, {0xB0, 0x31}};
+  for (const auto& rv : note) m->streams.fm.push(pc::FmWrite{500 * kMs, rv[0], rv[1], {}});
+  frontend::FmSource s(&m->streams.fm);
+  const std::vector<float> out = render(s, 520);
+  EXPECT_GT(energy(out, frame_of_ms(500), frame_of_ms(520)), 1.0);
+}
+
 TEST(MidiSource, ANoteSoundsWithTheSoundfont) {
   auto m = machine();
   for (uint8_t b : {0xC0, 0x00, 0x90, 0x3C, 0x64}) m->streams.midi.push(pc::MidiByte{10 * kMs, b, {}});
@@ -184,6 +194,16 @@ TEST(MidiSource, ANoteSoundsWithTheSoundfont) {
   const std::vector<float> out = render(s, 60);
   EXPECT_LT(energy(out, 0, frame_of_ms(9.9)), 1e-9);  // the effects' noise floor at most
   EXPECT_GT(energy(out, frame_of_ms(10), frame_of_ms(60)), 0.01);
+}
+
+TEST(MidiSource, ANoteAfterLongSilenceSounds) {
+  auto m = machine();
+  for (uint8_t b : {0x90, 0x3C, 0x64}) m->streams.midi.push(pc::MidiByte{3000 * kMs, b, {}});
+  frontend::MidiSource s(&m->streams.midi);
+  std::string error;
+  ASSERT_TRUE(s.open(&error)) << error;
+  const std::vector<float> out = render(s, 3050);
+  EXPECT_GT(energy(out, frame_of_ms(3000), frame_of_ms(3050)), 0.01);
 }
 
 // A track's file of one second of a constant value.
