@@ -78,13 +78,12 @@ int16_t mscdex_drives() {
 }
 
 int16_t install_cdrom() {
-  if (!blocks) {
-    blocks = static_cast<Blocks*>(pc::farcalloc(1, sizeof(Blocks)));
-    if (!blocks) return 0;
-    Dev_Tbl = blocks->drives;
-    DiskInfo = &blocks->disk;
-    TnoInfo = blocks->tracks;
-  }
+  // Once at the program's start: the blocks live until the program ends.
+  blocks = static_cast<Blocks*>(pc::farcalloc(1, sizeof(Blocks)));
+  if (!blocks) return 0;
+  Dev_Tbl = blocks->drives;
+  DiskInfo = &blocks->disk;
+  TnoInfo = blocks->tracks;
   Num_Drives = mscdex_drives();
   if (Num_Drives == 0) return 0;
   pc::REGS r{};

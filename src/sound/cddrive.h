@@ -43,7 +43,7 @@ extern TnoInfoBlock* TnoInfo;
 extern int16_t _track;  // the track the program keeps playing
 extern const char* const ErrorMessage[16];
 
-// 1 when a CD-ROM drive is present, 0 when none is.
+// 1 when a CD-ROM drive is present, 0 when none is. Called once, at the start.
 int16_t install_cdrom();
 int16_t mscdex_drives();
 void read_toc();
