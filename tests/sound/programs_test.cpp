@@ -61,6 +61,26 @@ TEST(SoundPrograms, WithoutACardTheEffectIsSilent) {
   EXPECT_FALSE(game.exists("cap/effects-1.wav"));
 }
 
+TEST(SoundPrograms, TheCardAnswersOnlyWhereTheMachineHasIt) {
+  test::GameFolder game;
+  game.write("vorlask.cfg", std::string("\x01\x07\x03\x01\x00", 5));  // 240h, IRQ 7
+  game.write("a.wvz", formats::voc_file(165, std::vector<uint8_t>(300, 0x80)));
+  const struct {
+    std::vector<std::string> options;
+    const char* out;
+  } cases[] = {{{}, "init 1 load 0 convert 0\n"},
+               {{"--sound-card", "240,7"}, "init 0 load 0 convert 0\n"}};
+  for (const auto& c : cases) {
+    std::vector<std::string> words = c.options;
+    for (const char* w : {"sound_run", "effect", "a.wvz"}) words.push_back(w);
+    const test::RunResult r = game.pcrun(with(words));
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  for (const char* bad : {"240", "240,1", "2A5,5", "300,5", "240,x"})
+    EXPECT_EQ(game.pcrun(with({"--sound-card", bad, "sound_run"})).exit_code, 2) << bad;
+}
+
 TEST(SoundPrograms, MidiBytesAreLoggedWithTheirTimes) {
   test::GameFolder game;
   game.write("song.mdz", formats::midi_file(96, {{{0, {0x90, 0x3C, 0x40}},

@@ -51,7 +51,7 @@ class Effects : public test::DosFolderTest {
   }
   void SetUp() override {
     DosFolderTest::SetUp();
-    ASSERT_EQ(sound::initSB(5, 0x220), 0);
+    ASSERT_EQ(sound::initSB(static_cast<int16_t>(settings_.sb_irq), 0x220), 0);
   }
   void TearDown() override {
     sound::closeSB();
@@ -229,6 +229,22 @@ TEST_F(Effects, AFailedLoadLeavesNothingToConvertOrFreeTwice) {
   EXPECT_EQ(second, nullptr);
   EXPECT_EQ(sound::playZUB(second), 0);
   EXPECT_EQ(sound::ifmulti, 0);
+}
+
+class EffectsOnTheSecondController : public Effects {
+ protected:
+  EffectsOnTheSecondController() { settings_.sb_irq = 10; }
+};
+
+TEST_F(EffectsOnTheSecondController, IrqTenIsHookedAtVector72hAndEnded) {
+  EXPECT_EQ(pc::ctx().pic.masks() & (1u << 10), 0u);
+  sound::playZUB(constant_voice(0x33, 5000));
+  play_out();
+  EXPECT_EQ(played(), Bytes(5000, 0x33));
+  EXPECT_EQ(pc::ctx().pic.in_service(), 0);
+  sound::closeSB();
+  EXPECT_NE(pc::ctx().pic.masks() & (1u << 10), 0u);
+  ASSERT_EQ(sound::initSB(10, 0x220), 0);  // for the tear-down
 }
 
 class NoCard : public test::MachineTest {
