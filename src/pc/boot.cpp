@@ -48,6 +48,10 @@ void bring_up(Machine* m, int fd, bool root) {
   c.ems.init(m->settings);
   c.multiplex.init();
   c.xms.init();
+  c.dma.reset();
+  c.mpu.init(m);
+  c.opl.init(m);
+  c.cdrom.init(m);
 
   c.ports.map(0x20, 0x21, &c.pic);
   c.ports.map(0xA0, 0xA1, &c.pic);
@@ -56,11 +60,22 @@ void bring_up(Machine* m, int fd, bool root) {
   c.ports.map(0x64, 0x64, &c.keyboard);
   c.ports.map(0x3C7, 0x3C9, &c.vga);
   c.ports.map(0x3DA, 0x3DA, &c.vga);
+  c.ports.map(0x00, 0x0F, &c.dma);
+  c.ports.map(0x81, 0x83, &c.dma);
+  c.ports.map(0x87, 0x87, &c.dma);
+  c.ports.map(Mpu401::kData, Mpu401::kStatus, &c.mpu);
+  c.ports.map(Opl::kIndex, Opl::kData, &c.opl);
+  if (m->settings.sound_card) {
+    c.sb.init(m, &c.dma);
+    c.ports.map(c.sb.base(), static_cast<uint16_t>(c.sb.base() + 0x0F), &c.sb);
+    c.timebase.add(&c.sb);
+  }
 
   c.timebase.add(&c.pit);
   c.timebase.add(&c.keyboard);
   c.timebase.add(&c.vga);
   c.timebase.add(&snapshots);
+  c.timebase.add(&c.opl);
 
   if (root && m->vga.mode == 0) c.vga.set_mode(0x03);  // as the machine boots
 }
@@ -86,6 +101,8 @@ Settings default_settings() {
   s.virtual_time = 0;
   s.headless = 0;
   s.sound_card = 1;
+  s.sb_base = 0x220;
+  s.sb_irq = 5;
   s.ems_present = 1;
   s.ems_pages = 512;
   s.start_unix_time = ::time(nullptr);

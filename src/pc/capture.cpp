@@ -1,5 +1,7 @@
 #include "pc/capture.h"
 
+#include <unistd.h>
+
 #include <cstdarg>
 #include <map>
 #include <string>
@@ -40,6 +42,20 @@ void capture_line(const char* name, const char* format, ...) {
 
 void capture_bytes(const char* name, const void* data, size_t len) {
   if (FILE* f = capture_file(name)) fwrite(data, 1, len, f);
+}
+
+FILE* capture_create(const char* stem, const char* ext) {
+  const char* dir = ctx().machine->settings.capture_dir;
+  if (!dir[0]) return nullptr;
+  for (int n = 1;; ++n) {
+    const std::string name = std::string(stem) + "-" + std::to_string(n) + ext;
+    const std::string path = std::string(dir) + "/" + name;
+    if (access(path.c_str(), F_OK) == 0) continue;
+    FILE* f = fopen(path.c_str(), "wb+");
+    if (!f) perror(path.c_str());
+    files()[name] = f;
+    return f;
+  }
 }
 
 void capture_flush() {

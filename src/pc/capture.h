@@ -1,5 +1,13 @@
 // The --capture logs: files in the capture folder that each program of a chain
-// appends to (FM writes, MIDI bytes, CD commands, mode changes, ...).
+// appends to. Text logs, one line per event, times in PIT clocks unless told:
+//   mode.log   "<ms> <mode>h"               a video mode set
+//   fm.log     "<clocks> <reg> <value>"      an FM chip register write (hex bytes)
+//   midi.log   "<clocks> <byte>"             a byte to the MPU-401 in UART mode (hex)
+//   mixer.log  "<clocks> <reg> <value>"      a Sound Blaster Pro mixer write (hex bytes)
+//   cd.log     "<clocks> play <track> <offset> <length>" (sectors), "<clocks> pause",
+//              "<clocks> stop"
+// and effects-<n>.wav, one per program that played digitised sound: the bytes the
+// Sound Blaster played, in order, at the rate of its first block.
 #pragma once
 #include <cstddef>
 #include <cstdio>
@@ -10,6 +18,9 @@ namespace pc {
 FILE* capture_file(const char* name);
 void capture_line(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void capture_bytes(const char* name, const void* data, size_t len);
+// A new file "<stem>-<n><ext>" for the first n from 1 not yet in the folder, open
+// for writing and reading; nullptr when nothing is captured.
+FILE* capture_create(const char* stem, const char* ext);
 // Before another program runs and at exit.
 void capture_flush();
 void capture_close();

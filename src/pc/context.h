@@ -1,17 +1,22 @@
 // One program's view of the machine: the shared machine and the devices and
 // memory of this process, built by boot() before the program's own globals.
 #pragma once
+#include "pc/cdrom.h"
 #include "pc/cpu.h"
+#include "pc/dma.h"
 #include "pc/ems.h"
 #include "pc/farheap.h"
 #include "pc/firstfit.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
+#include "pc/mpu401.h"
 #include "pc/multiplex.h"
+#include "pc/opl.h"
 #include "pc/pic.h"
 #include "pc/pit.h"
 #include "pc/ports.h"
+#include "pc/sb.h"
 #include "pc/timebase.h"
 #include "pc/vga.h"
 #include "pc/xms.h"
@@ -34,6 +39,11 @@ struct Context {
   Ems ems;
   Multiplex multiplex;
   Xms xms;
+  Dma dma;
+  SoundBlaster sb;
+  Mpu401 mpu;
+  Opl opl;
+  CdRom cdrom;
 
   // Ends this program and every program of the chain above it with that code.
   [[noreturn]] void end_chain(int code);

@@ -44,9 +44,12 @@ const char kHelp[] =
     "  --capture DIR        logs of mode changes, FM writes, MIDI bytes, effects, CD commands\n"
     "  --limit-ms N         end the chain at N ms of virtual time (exit code 124)\n"
     "  --drive-c DIR        the folder that c:\\ names (default: ./drive-c)\n"
-    "  --cd DIR|none        the virtual disc (default: none)\n"
+    "  --cd DIR|none        the virtual disc: DIR holds disc.txt and the tracks' audio\n"
+    "                       files (default: none)\n"
     "  --ems-pages N|none   expanded memory in 16 KB pages, or no manager (default: 512)\n"
     "  --ems-alloc-fails    the manager answers but refuses every allocation\n"
+    "  --sound-card PORT,IRQ\n"
+    "                       the Sound Blaster's base port (hex) and IRQ (default: 220,5)\n"
     "  --no-sound-card      no Sound Blaster answers\n"
     "  --help               this text\n"
     "\n"
@@ -78,6 +81,21 @@ bool parse_number(const std::string& s, uint64_t* out) {
   return true;
 }
 
+// "220,5": a base port 210h..260h in hex and an IRQ line 2..15.
+bool parse_sound_card(const std::string& s, pc::Settings* settings) {
+  const auto comma = s.find(',');
+  if (comma == std::string::npos || comma == 0 || comma > 3) return false;
+  const std::string port = s.substr(0, comma);
+  if (port.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+  uint64_t irq = 0;
+  if (!parse_number(s.substr(comma + 1), &irq) || irq < 2 || irq > 15) return false;
+  const unsigned long base = std::stoul(port, nullptr, 16);
+  if (base < 0x210 || base > 0x260 || (base & 0xF) != 0) return false;
+  settings->sb_base = static_cast<uint16_t>(base);
+  settings->sb_irq = static_cast<uint8_t>(irq);
+  return true;
+}
+
 struct SnapRequest {
   uint64_t ms;
   std::string path;
@@ -88,6 +106,8 @@ struct SnapRequest {
 int main(int argc, char** argv) {
   pc::Settings settings{};
   settings.sound_card = 1;
+  settings.sb_base = 0x220;
+  settings.sb_irq = 5;
   settings.ems_present = 1;
   settings.ems_pages = 512;
   std::string keys_file, drive_c = "drive-c", cd, capture;
@@ -140,6 +160,9 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--ems-alloc-fails") {
       settings.ems_alloc_fails = 1;
+    } else if (a == "--sound-card") {
+      if (!parse_sound_card(value(), &settings))
+        usage_error("--sound-card takes PORT,IRQ such as 220,5");
     } else if (a == "--no-sound-card") {
       settings.sound_card = 0;
     } else {
