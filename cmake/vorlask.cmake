@@ -9,6 +9,8 @@ function(vorlask_program target filename)
     OUTPUT_NAME ${filename}
     SUFFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${VORLASK_GAME_DIR})
+  # A program is only runnable beside its data.
+  add_dependencies(${target} game_data)
 endfunction()
 
 # vorlask_test_program(<name> SOURCES ...): a small program of the tests, run through pcrun.

@@ -1,0 +1,8 @@
+// Sound effects of the stage, played panned by the column of their source.
+#pragma once
+#include <cstdint>
+
+enum class Effect { kPlayerShot, kPlayerBeam, kExplose, kExploseBig, kFball, kStageOwn };
+
+// With effects on: sets the panning for column x and plays the effect.
+void PlayEffect(Effect e, int16_t x);

@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "engine/state_file.h"
+#include "engine/state_record.h"
+#include "engine/world.h"
+#include "stage5/layers.h"
+
+namespace {
+
+// A special move whose shot or segments did not come along could never end.
+bool needs_its_shots(int16_t special) { return special >= 2 && special <= 4; }
+
+}  // namespace
+
+void ApplySavedState(const uint8_t* bytes, size_t n, int16_t continued) {
+  if (n < kStateBytes) return;
+  const SavedState s = DecodeState(bytes);
+  if (!StateInRange(s, enemy_datasize)) return;
+  scrollx = s.star;
+  back_scrollx = s.back;
+  enemy_scrollx = s.enemy;
+  SCORE = s.score;
+  RestartSearch(mapenemy, enemy_datasize, enemy_scrollx, back_scrollx, scrollx);
+  scrollx = std::max<int32_t>(scrollx, 0);
+  back_scrollx = std::max<int32_t>(back_scrollx, 0);
+  enemy_scrollx = std::max<int32_t>(enemy_scrollx, 0);
+  if (continued) return;
+  auto words = ShipWords(Player);
+  for (int i = 0; i < kShipWords; ++i) *words[i] = s.ship[i];
+  if (needs_its_shots(Player.special)) Player.special = 0;
+  scrollx = back_scrollx = enemy_scrollx = 0;
+}
+
+void CollectSavedState(uint8_t out[60]) {
+  SavedState s;
+  s.star = scrollx - 20;
+  s.back = back_scrollx - 189;
+  s.enemy = enemy_scrollx - 12;
+  s.score = SCORE;
+  auto words = ShipWords(Player);
+  for (int i = 0; i < kShipWords; ++i) s.ship[i] = *words[i];
+  const auto bytes = EncodeState(s);
+  std::copy(bytes.begin(), bytes.end(), out);
+}

@@ -1,0 +1,16 @@
+// Carrying the game between stage programs: the state file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Writes the state file; one that cannot be written is reported on stderr.
+void SaveData();
+// Loads the stage's enemy map and then the state file (continued: 1 for a
+// continued start).
+void LoadSavedData(int16_t continued);
+
+// Takes the state file's bytes as LoadSavedData does; a short or out-of-range
+// file counts as missing.
+void ApplySavedState(const uint8_t* bytes, size_t n, int16_t continued);
+// The bytes SaveData writes.
+void CollectSavedState(uint8_t out[60]);

@@ -1,0 +1,124 @@
+// The run-length sprite drawing that every blitter shares: walking a record's
+// rows, placing and cutting them, and writing a run's pixels by a rule. No
+// byte outside the canvas is ever written, whatever the row data says.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "qvaclass/sprite_format.h"
+
+namespace qva {
+
+// A buffer to draw into: size bytes, rows stride apart, point (0, 0) at byte
+// origin; rows 0..last_row are drawn.
+struct Canvas {
+  uint8_t* base;
+  int32_t size;
+  int32_t stride;
+  int32_t origin;
+  int32_t last_row;
+};
+
+// Pixel rules: how n pixels of a run meet the n canvas bytes under them.
+struct Copy {
+  void operator()(uint8_t* dst, const uint8_t* src, int32_t n) const { std::memcpy(dst, src, n); }
+};
+
+struct Fill {  // the sprite's shape in one colour
+  uint8_t colour;
+  void operator()(uint8_t* dst, const uint8_t*, int32_t n) const { std::memset(dst, colour, n); }
+};
+
+struct Stencil {  // only where the canvas holds the key colour
+  uint8_t key;
+  void operator()(uint8_t* dst, const uint8_t* src, int32_t n) const {
+    for (int32_t i = 0; i < n; ++i)
+      if (dst[i] == key) dst[i] = src[i];
+  }
+};
+
+struct StencilGroup {  // only where lo <= canvas byte <= hi, compared as signed bytes
+  int8_t lo, hi;
+  void operator()(uint8_t* dst, const uint8_t* src, int32_t n) const {
+    for (int32_t i = 0; i < n; ++i) {
+      const auto b = static_cast<int8_t>(dst[i]);
+      if (lo <= b && b <= hi) dst[i] = src[i];
+    }
+  }
+};
+
+// Calls run(column, pixels, count) for each run of one data row, the column
+// counted from the row's left edge; returns the data after the row.
+template <class Run>
+const uint8_t* walk_row(const uint8_t* data, Run run) {
+  int32_t column = 0;
+  for (uint8_t skip; (skip = *data++) != kRowEnd;) {
+    column += skip;
+    const uint8_t count = *data++;
+    run(column, data, static_cast<int32_t>(count));
+    column += count;
+    data += count;
+  }
+  return data;
+}
+
+// The part of the run at byte `at` that lies inside the canvas, by the rule.
+template <class Rule>
+void put_run(const Canvas& c, int32_t at, const uint8_t* pixels, int32_t n, Rule rule) {
+  const int32_t lo = std::max(at, 0), hi = std::min(at + n, c.size);
+  if (lo < hi) rule(c.base + lo, pixels + (lo - at), hi - lo);
+}
+
+// Data row k at canvas row top + k (flipped: top + rows - 1 - k) from column
+// left; rows outside 0..last_row are read and not drawn.
+template <class Rule>
+void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
+               const uint8_t* data, Rule rule) {
+  for (int32_t k = 0; k < rows; ++k) {
+    const int32_t row = flip ? top + rows - 1 - k : top + k;
+    const bool shown = row >= 0 && row <= c.last_row;
+    const int32_t start = c.origin + row * c.stride + left;
+    data = walk_row(data, [&](int32_t column, const uint8_t* pixels, int32_t n) {
+      if (shown) put_run(c, start + column, pixels, n, rule);
+    });
+  }
+}
+
+// The rows a sprite centred on (x, y) keeps after the bottom cut, or 0 when
+// it draws nothing at all.
+inline int32_t centred_rows(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h) {
+  const int32_t top = y - h / 2;
+  int32_t rows = h;
+  if (top + rows > c.last_row + 1) rows = c.last_row + 1 - top;
+  if (rows <= 0 || top + rows < 0 || x + w / 2 < 0) return 0;
+  return rows;
+}
+
+// The play-area blitters: h data rows centred on (x, y), w only centring.
+// The bottom cut keeps the screen rows above it; a flipped sprite loses the
+// same screen rows, so its first data rows are the ones skipped.
+template <class Rule>
+void put_centred(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h, bool flip,
+                 const uint8_t* data, Rule rule) {
+  const int32_t rows = centred_rows(c, x, y, w, h);
+  if (rows == 0) return;
+  draw_rows(c, y - h / 2, x - w / 2, flip ? h : rows, flip, data, rule);
+}
+
+// The status-area blitters: rows data rows with the top-left corner at (x, y).
+template <class Rule>
+void put_cornered(const Canvas& c, int16_t x, int16_t y, int16_t rows, const uint8_t* data,
+                  Rule rule) {
+  int32_t n = rows;
+  if (y + n > c.last_row + 1) n = c.last_row + 1 - y;
+  if (n < 0 || y + n < 0) return;
+  draw_rows(c, y, x, n, false, data, rule);
+}
+
+// The displacement blitter: each pixel byte names the background pixel to
+// show there, column offset in its high nibble and row offset in its low one.
+void put_displaced(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h,
+                   const uint8_t* data);
+
+}  // namespace qva

@@ -1,0 +1,40 @@
+#include "stage5/layers.h"
+
+#include <vector>
+
+uint8_t* mapstar = nullptr;
+uint8_t* mapback = nullptr;
+uint8_t* mapenemy = nullptr;
+int32_t datasize = 0, back_datasize = 0, enemy_datasize = 0;
+
+const uint8_t PatternAddressNumber[22] = {0, 1, 2, 3, 4, 5, 6, 2, 7, 8, 8,
+                                          9, 10, 11, 15, 15, 16, 16, 0, 0, 15, 13};
+
+namespace {
+
+// The blocks live until the program ends.
+std::vector<uint8_t> storage[3];
+
+int32_t& length_of(LayerId id) {
+  switch (id) {
+    case LayerId::kStar: return datasize;
+    case LayerId::kBack: return back_datasize;
+    case LayerId::kEnemy: break;
+  }
+  return enemy_datasize;
+}
+
+uint8_t next_byte(FILE* f) { return static_cast<uint8_t>(std::fgetc(f)); }
+
+}  // namespace
+
+uint8_t* ReadLayer(LayerId id, FILE* f) {
+  const uint8_t hi = next_byte(f);
+  const uint8_t lo = next_byte(f);
+  const int32_t n = hi * 256 + lo;
+  std::vector<uint8_t>& block = storage[static_cast<int>(id)];
+  block.assign(static_cast<size_t>(n) + 1, 0);
+  for (int32_t i = 0; i < n; ++i) block[i] = next_byte(f);
+  length_of(id) = n;
+  return block.data();
+}

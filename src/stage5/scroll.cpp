@@ -1,0 +1,122 @@
+#include "stage5/scroll.h"
+
+#include "engine/world.h"
+#include "stage5/layers.h"
+
+namespace {
+
+struct Band {
+  int first, last;
+};
+constexpr Band kBands[3] = {{0, 34}, {35, 44}, {45, 49}};
+
+BackDefine* free_star(int band) {
+  for (int i = kBands[band - 1].first; i <= kBands[band - 1].last; ++i) {
+    if (Star[i].state == 0) return &Star[i];
+  }
+  return nullptr;
+}
+
+// Reads the star record at scrollx; false when it cannot be consumed.
+bool read_star() {
+  const uint8_t* rec = mapstar + scrollx;
+  const uint8_t band = rec[3];
+  if (rec[0] != 255) {
+    if (band < 1 || band > 3) return false;
+    if (BackDefine* s = free_star(band)) {
+      const int n = rec[1];
+      s->state = 1;
+      s->y = rec[0];
+      s->number = rec[1];
+      s->speed = rec[2];
+      s->sprite = StarTable.has(n) ? StarTable.sprite[n] : nullptr;
+      s->width = StarTable.has(n) ? StarTable.width[n] : 0;
+      s->height = StarTable.has(n) ? StarTable.height[n] : 0;
+      s->x = static_cast<int16_t>(s->width / 2 + 320);
+    }
+  }
+  scrollx += 4;
+  return true;
+}
+
+}  // namespace
+
+void EaseScrollSpeed() {
+  if (ScrollSpeed == 0 || back_scrollx2 % (16 / ScrollSpeed) != 0) return;
+  if (ScrollSpeed < ScrollSpeedNew) ++ScrollSpeed;
+  else if (ScrollSpeed > ScrollSpeedNew) --ScrollSpeed;
+}
+
+void PlaceColumn(int16_t x) {
+  for (int r = 0; r < 9; ++r) {
+    BackTileDefine* t = nullptr;
+    for (BackTileDefine& b : BackTile) {
+      if (b.active == 0) {
+        t = &b;
+        break;
+      }
+    }
+    if (!t) continue;
+    const int n = LayerByte(mapback, back_datasize, back_scrollx + r);
+    t->active = 1;
+    t->x = x;
+    t->y = static_cast<int16_t>(136 - 16 * r);
+    t->tile = static_cast<int16_t>(n);
+    t->sprite = BackTable.has(n) ? BackTable.sprite[n] : nullptr;
+    t->width = BackTable.has(n) ? BackTable.width[n] : 0;
+    t->height = BackTable.has(n) ? BackTable.height[n] : 0;
+  }
+}
+
+int16_t BackScroll() {
+  if (back_scrollx >= back_datasize) {
+    back_scrollstop = 1;
+    ScrollSpeed = 0;
+    return 1;
+  }
+  for (BackTileDefine& t : BackTile) {
+    if (t.active == 0) continue;
+    t.x = static_cast<int16_t>(t.x - ScrollSpeed);
+    if (t.x <= -16) t.active = 0;
+  }
+  const int32_t c = back_scrollx2++;
+  if (c == 16 / ScrollSpeed - 1) {
+    back_scrollx2 = 0;
+    PlaceColumn(328);
+    back_scrollx += 9;
+  }
+  return 0;
+}
+
+void StarScroll() {
+  if (ScrollSpeed == 0) {
+    scrollstop = 1;
+    return;
+  }
+  if (scrollx >= datasize || scrollx < 0) scrollx = 0;
+  for (BackDefine& s : Star) {
+    if (s.state == 0) continue;
+    s.x = static_cast<int16_t>(s.x - s.speed);
+    if (s.x < -60) s.state = 0;
+  }
+  const int32_t c = scrollx2++;
+  if (c < 32 / ScrollSpeed - 1) return;
+  scrollx2 = 0;
+  for (int i = 0; i < 5 && scrollx + 4 <= datasize; ++i) {
+    if (!read_star()) break;
+  }
+}
+
+void RestoreBack() {
+  for (EnemyDefine& e : Enemy) {
+    if (e.state == 2 && e.hittimer == 0) e.state = 0;
+  }
+  for (int i = 0; i < 10; ++i) {
+    if (PlayerShot[i].state == 4) PlayerShot[i].state = 0;
+  }
+  for (EnemyDefine& e : Enemy) {
+    if (e.state == 0 || e.hittimer == 0) continue;
+    const int16_t before = e.hittimer++;
+    if (before > 3) e.hittimer = 0;
+  }
+}

@@ -1,0 +1,85 @@
+// Stage 5's records and pool sizes, which the engine is compiled against.
+#pragma once
+#include <cstdint>
+
+#include "engine/objects.h"
+
+inline constexpr int kEnemyCount = 30;
+inline constexpr int kEnemyShotCount = 50;
+inline constexpr int kStarCount = 50;
+
+// Colour bands of stage 5's palette.
+inline constexpr int16_t kShipLo = 16, kShipHi = 31;
+inline constexpr int16_t kTerrainLo = 64, kTerrainHi = 111;
+inline constexpr int16_t kWallLo = 80, kWallHi = 111;
+inline constexpr int16_t kCrushLo = 80, kCrushHi = 95;
+inline constexpr int16_t kEnemyLo = 160, kEnemyHi = 254;
+inline constexpr uint8_t kSky = 112;
+
+class EnemyDefine : public CommonDefine {
+ public:
+  int16_t x = 0, y = 0;
+  int16_t kind = 0;
+  int16_t word1 = 0;
+  int16_t width = 0, height = 0;
+  int16_t hitpoint = 0;
+  int16_t debris = 0;
+  uint8_t* sprite = nullptr;
+  int16_t burst = 0;
+  int16_t word2 = 0;
+  int16_t w1 = 0, w2 = 0, w3 = 0, w4 = 0, w5 = 0, w6 = 0, w7 = 0, w8 = 0;
+  int16_t explose1 = 0, explose2 = 0, explose3 = 0;
+  int16_t state = 0;
+  int16_t hittimer = 0;
+  int16_t expframes = 0;
+  int16_t word3 = 0;
+  int16_t oldhitpoint = 0;
+  int32_t score = 0;
+  int16_t ownslot = 0;
+  int16_t drawflag = 0;
+  float vx = 0, vy = 0;
+  float fx = 0, fy = 0;
+
+  void Init();
+  int16_t Explose1();
+  void Explose2(int16_t row, int16_t frame);
+  void Explose3(int16_t row, int16_t frame);
+  void ExploseN(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t n);
+  void Put(int16_t mode);
+};
+
+class EnemyShotDefine : public CommonDefine {
+ public:
+  int16_t x = 0, y = 0;
+  int16_t kind = 0;
+  int16_t owner = -1, owner2 = -1;
+  int16_t width = 0, height = 0;
+  int16_t damage = 0;
+  uint8_t* sprite = nullptr;
+  int16_t frame = 0;
+  int16_t ox = 0, oy = 0;
+  int16_t param = 0;
+  int16_t anim = 0;
+  int16_t pattern = 0;
+  int16_t state = 0;
+  float vx = 0, vy = 0;
+  float fx = 0, fy = 0;
+
+  void Move(PlayerDefine& player);
+  using CommonDefine::Move;
+};
+
+// A star of the star layer.
+class BackDefine : public CommonDefine {
+ public:
+  int16_t x = 0, y = 0;
+  int16_t number = 0;
+  int16_t speed = 0;
+  int16_t width = 0, height = 0;
+  uint8_t* sprite = nullptr;
+  int16_t state = 0;
+  int16_t word = 0;
+  void Move() override {}
+};
+
+inline constexpr int kEnemyShotTableSize = 42;

@@ -1,0 +1,25 @@
+// The data sets, one per program (the library's own files count as one):
+// each writes the files its program reads. Each returns false when a file
+// could not be written.
+#pragma once
+
+#include "folder.h"
+
+namespace datagen {
+
+using DataSet = bool (*)(const Folder&);
+
+bool library_files(const Folder& out);  // loaded by every drawing object
+bool stage1_files(const Folder& out);
+bool stage2_files(const Folder& out);
+bool stage3_files(const Folder& out);
+bool stage4_files(const Folder& out);
+bool stage5_files(const Folder& out);
+bool stage6_files(const Folder& out);
+
+inline constexpr DataSet kDataSets[] = {
+    library_files, stage1_files, stage2_files, stage3_files,
+    stage4_files,  stage5_files, stage6_files,
+};
+
+}  // namespace datagen
