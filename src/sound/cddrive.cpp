@@ -1,14 +1,12 @@
 #include "sound/cddrive.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "pc/cpu.h"
 #include "pc/farheap.h"
 #include "pc/memory.h"
-#include "sound/timer.h"
-#include "sound/voice.h"
+#include "qvaclass/fatal.h"
 
 namespace sound {
 
@@ -162,9 +160,7 @@ int16_t cd_busy() {
 
 void AbortError(int16_t code) {
   printf("%s\n", code >= 0 && code < 16 ? ErrorMessage[code] : "Unknown Error.");
-  if (irq_installed()) closeIRQ();
-  if (int8_installed()) closeint8();
-  exit(code);
+  qva::end_program(code);
 }
 
 }  // namespace sound
