@@ -132,7 +132,7 @@ TEST_F(Ground, PillarsPushTheShipAwayFromTheirMovingEnd) {
     EnemyDefine& e = place(c.kind, 200, 70);
     e.height = e.w2;
     e.w1 = 2;
-    fill_play(20, e.x + e.width / 4, e.y + c.edge_dy * (e.height / 2), 1, 1);
+    paint_rect(e.x + e.width / 4, e.y + c.edge_dy * (e.height / 2), 1, 1, 20);
     const int16_t y0 = Player.y;
     frame();
     EXPECT_EQ(Player.y, y0 + c.push) << "kind " << c.kind;
@@ -145,7 +145,7 @@ TEST_F(Ground, FlyerFollowsTheShipUntilTerrainAndFiresAtFrame41) {
   EnemyDefine& e = place(11, 200, 60);
   frame();
   EXPECT_EQ(e.y, 62);
-  fill_play(90, 180, 72, 40, 4);  // a wall under it
+  paint_rect(180, 72, 40, 4, 90);  // a wall under it
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_EQ(e.y, 68);  // its edge at 71 found no wall; at 73 it does
   for (int i = 11; i < 40; ++i) frame();

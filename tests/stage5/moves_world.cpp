@@ -1,19 +1,13 @@
 #include "moves_world.h"
 
-#include <cstring>
-
 #include "engine/spawn.h"
 #include "stage5/behaviours.h"
 #include "stage5/layers.h"
 
 namespace test {
 
-uint8_t Moves::play[64000];
-
 void Moves::SetUp() {
   World::SetUp();
-  std::memset(play, kSky, sizeof play);
-  PlayBuffer = play;
   Player.x = 30;
   Player.y = 60;
   Player.width = 32;
@@ -57,12 +51,6 @@ int Moves::live_shots() {
   int n = 0;
   for (const EnemyShotDefine& s : EnemyShot) n += s.state != 0;
   return n;
-}
-
-void Moves::fill_play(uint8_t colour, int x, int y, int w, int h) {
-  for (int r = y; r < y + h; ++r) {
-    for (int c = x; c < x + w; ++c) play[(r + 16) * 400 + c + 40] = colour;
-  }
 }
 
 }  // namespace test

@@ -1,6 +1,5 @@
-// A world for the enemy behaviours: a play buffer to paint terrain and the
-// ship's colours into, enemies placed as the script places them, and frames
-// of the enemies' pass.
+// A world for the enemy behaviours: enemies placed as the script places them,
+// and frames of the enemies' pass.
 #pragma once
 #include <cstdint>
 
@@ -18,8 +17,6 @@ class Moves : public World {
   static void frames(int n);
   static int shots_of_kind(int16_t kind);
   static int live_shots();
-  static void fill_play(uint8_t colour, int x, int y, int w, int h);
-  static uint8_t play[64000];
 };
 
 }  // namespace test
