@@ -10,6 +10,8 @@ namespace test {
 class Moves : public World {
  protected:
   void SetUp() override;
+
+ public:
   // Takes the first free slot for kind at (x, y), sprite frame 0 of its row, then Init.
   static EnemyDefine& place(int16_t kind, int16_t x, int16_t y);
   // One pass of every enemy's behaviour, in slot order.
