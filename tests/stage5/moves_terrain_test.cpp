@@ -67,14 +67,20 @@ TEST_F(Terrain, WalkerTakesOffBelowX60AndRises64Pixels) {
   EXPECT_EQ(e.w1, 3);
 }
 
-TEST_F(Terrain, WalkerNearTheTopCanOnlyDodgeDownward) {
+// A walker of this height flying right at y, with a ship's shot level with it.
+EnemyDefine& flying_walker(int16_t height, int16_t y) {
   ScrollSpeed = 0;
-  SpriteTable.height[120] = 20;
-  EnemyDefine& e = place(12, 150, 5);
+  SpriteTable.height[120] = height;
+  EnemyDefine& e = test::Moves::place(12, 150, y);
   e.w1 = 3;
   PlayerShot[0].state = 1;
   PlayerShot[0].x = 100;
-  PlayerShot[0].y = 5;
+  PlayerShot[0].y = y;
+  return e;
+}
+
+TEST_F(Terrain, WalkerNearTheTopCanOnlyDodgeDownward) {
+  EnemyDefine& e = flying_walker(20, 5);
   frame();
   EXPECT_EQ(e.w7, 25);
   EXPECT_EQ(e.w8, 1);
@@ -89,13 +95,7 @@ TEST_F(Terrain, WalkerNearTheTopCanOnlyDodgeDownward) {
 }
 
 TEST_F(Terrain, WalkerTooTallForAnyDodgeStaysAndDrawsNothing) {
-  ScrollSpeed = 0;
-  SpriteTable.height[120] = 100;
-  EnemyDefine& e = place(12, 150, 50);
-  e.w1 = 3;
-  PlayerShot[0].state = 1;
-  PlayerShot[0].x = 100;
-  PlayerShot[0].y = 50;
+  EnemyDefine& e = flying_walker(100, 50);
   pc::srand(7);
   frame();
   EXPECT_EQ(e.w8, 0);
