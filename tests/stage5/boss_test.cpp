@@ -1,6 +1,7 @@
 // The boss: arrival, jaws, gun, death and the end of the stage.
 #include <vector>
 
+#include "engine/collide.h"
 #include "moves_world.h"
 
 namespace {
@@ -15,12 +16,9 @@ class Boss : public test::Moves {
   }
   // The body as the script places it, with its gun and jaws.
   static EnemyDefine& boss(int16_t y) { return place(20, 250, y); }
-  // What the death routine does when the hit points run out.
   static void kill(EnemyDefine& e) {
     e.hitpoint = 0;
-    e.state = 4;
-    e.explose1 = e.explose2 = e.explose3 = 0;
-    e.w1 = e.w2 = e.w3 = e.w4 = 0;
+    EnemyDie(static_cast<int16_t>(&e - Enemy));
   }
 };
 
@@ -156,7 +154,6 @@ TEST_F(Boss, BodyIsFreedInTheThirtyFourthFrameOfItsDeath) {
   EnemyDefine& body = boss(20);
   frame();
   const int16_t energy = BossEnergy;
-  body.hitpoint = 0;
   kill(body);
   frames(33);
   EXPECT_EQ(body.state, 4);
