@@ -67,7 +67,6 @@ class PlayerShot2TableDefine {
   int16_t height[20] = {}, width[20] = {};
   int16_t power[20] = {};
   void Move();
-  int16_t DieAll();
 };
 
 class PlayerDefine : public CommonDefine {

@@ -3,6 +3,7 @@
 
 #include "pc/dosfile.h"
 #include "pc/runtime.h"
+#include "qvaclass/fatal.h"
 
 namespace {
 
@@ -10,8 +11,7 @@ uint8_t* open_layer(LayerId id, const char* name) {
   FILE* f = pc::fopen(name, "rb");
   if (!f) {
     pc::perror(name);
-    pc::perror("is not found!!!");
-    Fatal();
+    qva::fatal("is not found!!!");
   }
   uint8_t* block = ReadLayer(id, f);
   std::fclose(f);

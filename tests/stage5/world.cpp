@@ -1,14 +1,31 @@
 #include "world.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "qvaclass/keyboard.h"
 #include "stage5/layers.h"
 
 namespace test {
 
 std::vector<PlayedEffect> played;
 int boss_music_starts = 0;
+int form_icons = 0;
 uint8_t World::sprite_bytes[256];
+uint8_t World::buffer[64000];
+
+void World::paint(int x, int y, uint8_t colour) { buffer[(y + 16) * 400 + x + 40] = colour; }
+void World::paint_rect(int x, int y, int w, int h, uint8_t colour) {
+  for (int r = y; r < y + h; ++r)
+    for (int c = x; c < x + w; ++c) paint(c, r, colour);
+}
+void World::press(uint8_t key) {
+  _KE[key] = 1;
+}
+void World::hold(uint8_t key, bool down) {
+  _KS[key] = down ? 1 : 0;
+  if (down) _KE[key] = 1;
+}
 
 namespace {
 
@@ -40,6 +57,11 @@ void World::SetUp() {
   reset(Item);
   reset(BackTile);
   Player = PlayerDefine{};
+  SecondPlayer = SecondPlayerDefine{};
+  std::memset(buffer, 112, sizeof buffer);
+  PlayBuffer = buffer;
+  std::memset(_KS, 0, sizeof _KS);
+  std::memset(_KE, 0, sizeof _KE);
   PlayerShot2Table = PlayerShot2TableDefine{};
   SCORE = 0;
   MESSAGE = MESSAGECOUNT = 0;
@@ -62,6 +84,7 @@ void World::SetUp() {
   set_star_layer({});
   played.clear();
   boss_music_starts = 0;
+  form_icons = 0;
 }
 
 void World::set_enemy_layer(const std::vector<uint8_t>& bytes) { load_layer(LayerId::kEnemy, bytes); }
@@ -70,6 +93,7 @@ void World::set_star_layer(const std::vector<uint8_t>& bytes) { load_layer(Layer
 
 }  // namespace test
 
-// The program's effect and boss-music calls, recorded.
+// The program's effect, boss-music and form-icon calls, recorded.
 void PlayEffect(Effect e, int16_t x) { test::played.push_back({e, x}); }
 void StartBossMusic() { ++test::boss_music_starts; }
+void DrawFormIcon() { ++test::form_icons; }

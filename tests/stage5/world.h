@@ -17,6 +17,7 @@ struct PlayedEffect {
 };
 extern std::vector<PlayedEffect> played;
 extern int boss_music_starts;
+extern int form_icons;
 
 class World : public ::testing::Test {
  protected:
@@ -31,6 +32,13 @@ class World : public ::testing::Test {
     }
   }
   static uint8_t sprite_bytes[256];
+  // The play buffer, all sky; paint play-area pixels into it.
+  static uint8_t buffer[64000];
+  static void paint(int x, int y, uint8_t colour);
+  static void paint_rect(int x, int y, int w, int h, uint8_t colour);
+  // One frame of the ship with these keys held (and pressed this frame).
+  static void press(uint8_t key);
+  static void hold(uint8_t key, bool down = true);
   // Sets the three layers from byte lists.
   static void set_enemy_layer(const std::vector<uint8_t>& bytes);
   static void set_back_layer(const std::vector<uint8_t>& bytes);

@@ -1,0 +1,10 @@
+// The drawing passes of a frame and the object pass between them.
+#pragma once
+
+void PutBG();
+void SpriteEnemy();
+void SpriteEnemy2();
+void SpriteEnemy3();
+void PutBackGround();
+void SpriteETC();
+void EnemySpecial();

@@ -1,0 +1,12 @@
+// Tables of the player's weapons.
+#pragma once
+#include <cstdint>
+
+inline constexpr int kBeamFrames = 38;
+inline constexpr int kBeamSegments = 7;
+// Psycho-beam segment k at beam counter c: its sprite entry and x offset.
+uint8_t PSADR(int c, int k);
+uint8_t PSX(int c, int k);
+
+// The first free player-shot slot in first..last, or -1.
+int16_t FreeShotSlot(int first, int last);
