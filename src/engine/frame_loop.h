@@ -1,0 +1,12 @@
+// The stage frame loop.
+#pragma once
+#include <cstdint>
+
+int16_t PeluMain(int16_t music);
+void SelectStage(int16_t n);
+int16_t StageClear();
+int16_t GameOver();
+int16_t VerticalRetrace();
+void ChangePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b);
+void SpecialKey();
+int16_t Break();
