@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "dos_folder.h"
+#include "support/dos_folder.h"
 #include "pc/exec.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "dos_folder.h"
+#include "support/dos_folder.h"
 
 namespace {
 

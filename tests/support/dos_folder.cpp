@@ -1,4 +1,4 @@
-#include "dos_folder.h"
+#include "support/dos_folder.h"
 
 #include <unistd.h>
 
