@@ -62,10 +62,11 @@ Bytes shots(int count, int first_beam, int beams) {
   return f.bytes();
 }
 
-// Tile 0 is empty; 1..79 rock walls, 80..159 ground, 160..239 the back layer.
+// Tile 0 is open sky; 1..79 rock walls, 80..159 ground, 160..239 the back
+// layer. Every tile is opaque: the tiles repaint the whole play area each frame.
 Bytes tiles() {
   SpriteFile f;
-  f.add(Image(16, 16));
+  f.add(Image(16, 16, kSky));
   for (int t = 1; t < 240; ++t) {
     const int16_t colour = t < 80 ? static_cast<int16_t>(80 + t % 28) : t < 160 ? static_cast<int16_t>(64 + t % 12)
                                                                              : static_cast<int16_t>(128 + t % 28);
@@ -90,7 +91,7 @@ Bytes back_layer() {
       uint8_t tile = 0;
       if (r == 0 || r == 8) tile = static_cast<uint8_t>(1 + (c + r) % 79);
       else if ((r == 1 && hill_low) || (r == 7 && hill_high)) tile = static_cast<uint8_t>(80 + (c * 3 + r) % 80);
-      else if (c % 11 == 5 && r >= 2 && r <= 6) tile = static_cast<uint8_t>(160 + (c + r) % 80);
+      else if (c % 11 == 5 && r == 2) tile = static_cast<uint8_t>(160 + c % 80);
       data.push_back(tile);
     }
   }
