@@ -181,6 +181,9 @@ struct CdCommand {
   uint8_t reserved2[8];
 };
 
+static_assert(sizeof(FmWrite) == 16 && sizeof(MidiByte) == 16 && sizeof(MixerWrite) == 16);
+static_assert(sizeof(PcmRecord) == 2064 && sizeof(CdCommand) == 32);
+
 struct SoundStreams {
   SoundRing<FmWrite, 32768> fm;       // 512 KB
   SoundRing<MidiByte, 32768> midi;    // 512 KB, about 10 s at the MIDI line's full rate
@@ -189,7 +192,8 @@ struct SoundStreams {
   SoundRing<CdCommand, 256> cd;
 };
 
-// Sound hardware state that outlives one program.
+// Sound hardware state that outlives one program (a front end that starts late
+// reads the mixer's registers here).
 struct SoundState {
   uint8_t mixer_ready;  // the mixer's registers hold their power-on values
   uint8_t mixer[256];   // Sound Blaster Pro mixer registers

@@ -1,14 +1,12 @@
 #include "sound/cddrive.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "pc/cpu.h"
 #include "pc/farheap.h"
 #include "pc/memory.h"
-#include "sound/timer.h"
-#include "sound/voice.h"
+#include "qvaclass/fatal.h"
 
 namespace sound {
 
@@ -78,13 +76,12 @@ int16_t mscdex_drives() {
 }
 
 int16_t install_cdrom() {
-  if (!blocks) {
-    blocks = static_cast<Blocks*>(pc::farcalloc(1, sizeof(Blocks)));
-    if (!blocks) return 0;
-    Dev_Tbl = blocks->drives;
-    DiskInfo = &blocks->disk;
-    TnoInfo = blocks->tracks;
-  }
+  // Once at the program's start: the blocks live until the program ends.
+  blocks = static_cast<Blocks*>(pc::farcalloc(1, sizeof(Blocks)));
+  if (!blocks) return 0;
+  Dev_Tbl = blocks->drives;
+  DiskInfo = &blocks->disk;
+  TnoInfo = blocks->tracks;
   Num_Drives = mscdex_drives();
   if (Num_Drives == 0) return 0;
   pc::REGS r{};
@@ -163,9 +160,7 @@ int16_t cd_busy() {
 
 void AbortError(int16_t code) {
   printf("%s\n", code >= 0 && code < 16 ? ErrorMessage[code] : "Unknown Error.");
-  if (irq_installed()) closeIRQ();
-  if (int8_installed()) closeint8();
-  exit(code);
+  qva::end_program(code);
 }
 
 }  // namespace sound

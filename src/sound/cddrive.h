@@ -43,7 +43,7 @@ extern TnoInfoBlock* TnoInfo;
 extern int16_t _track;  // the track the program keeps playing
 extern const char* const ErrorMessage[16];
 
-// 1 when a CD-ROM drive is present, 0 when none is.
+// 1 when a CD-ROM drive is present, 0 when none is. Called once, at the start.
 int16_t install_cdrom();
 int16_t mscdex_drives();
 void read_toc();
@@ -57,8 +57,8 @@ int16_t _ioctl(uint8_t* block, uint8_t code, uint16_t length);
 void send_req(uint8_t* request, const DevTblEntry& drive);
 int32_t red2hsg(uint32_t red_book);
 // Writes the error's text (codes outside the table: "Unknown Error.") and a line
-// break, puts back the timer and the card's interrupt, and ends the program with
-// the code as its exit code.
+// break, puts back every hook of the program, and ends it with the code as its
+// exit code.
 [[noreturn]] void AbortError(int16_t code);
 
 }  // namespace sound

@@ -1,6 +1,7 @@
 #include "sound/timer.h"
 
 #include "pc/ports.h"
+#include "qvaclass/fatal.h"
 #include "sound/midi.h"
 #include "sound/rol.h"
 
@@ -11,8 +12,6 @@ int16_t intrflag = 0;
 pc::far_isr oldint8;
 
 namespace {
-
-bool installed = false;
 
 void set_divisor(uint8_t low, uint8_t high) {
   pc::outportb(0x43, 0x34);  // channel 0, low then high byte, mode 2, binary
@@ -29,7 +28,7 @@ void initint8() {
   ifrol = 0;
   oldint8 = pc::getvect(8);
   pc::setvect(8, int8);
-  installed = true;
+  qva::hold(closeint8);  // a fatal end puts the vector and the rate back too
   pc::disable();
   set_divisor(0x00, 0x20);  // 2000h = 8192
   pc::enable();
@@ -39,11 +38,9 @@ void closeint8() {
   pc::disable();
   set_divisor(0x00, 0x00);
   pc::setvect(8, oldint8);
-  installed = false;
+  qva::release(closeint8);
   pc::enable();
 }
-
-bool int8_installed() { return installed; }
 
 uint32_t getclock() {
   pc::disable();

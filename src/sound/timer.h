@@ -18,7 +18,4 @@ void closeint8();
 uint32_t getclock();
 void int8();
 
-// Whether int8 is installed (between initint8 and closeint8).
-bool int8_installed();
-
 }  // namespace sound

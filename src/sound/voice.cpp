@@ -6,6 +6,7 @@
 #include "pc/farheap.h"
 #include "pc/memory.h"
 #include "pc/ports.h"
+#include "qvaclass/fatal.h"
 #include "sound/mixer.h"
 
 namespace sound {
@@ -31,8 +32,6 @@ constexpr uint8_t kOutput8 = 0x14;  // 8-bit single-cycle DMA output
 constexpr uint16_t kVocHeader = 26;
 constexpr uint16_t kVocFirstSample = 32;
 constexpr uint16_t kVoiceHeader = 3;
-
-bool hooked = false;
 
 uint16_t port(int offset) { return static_cast<uint16_t>(SBBASE + offset); }
 
@@ -85,6 +84,8 @@ void restart_buffers(uint8_t* voice) {
   cbuf = 0;
   startvoice(vbuf[0], static_cast<uint16_t>(vbuflen[0]), kOutput8, voice[2]);
 }
+
+void unhook_irq() { closeIRQ(); }
 
 }  // namespace
 
@@ -145,7 +146,7 @@ int16_t closeSB() {
 int16_t initIRQ() {
   oldirq = pc::getvect(irq_vector());
   pc::setvect(irq_vector(), IRQ_SB);
-  hooked = true;
+  qva::hold(unhook_irq);  // a fatal end puts the vector back too
   pc::outportb(mask_port(), pc::inportb(mask_port()) & static_cast<uint8_t>(~mask_bit()));
   return 0;
 }
@@ -153,11 +154,9 @@ int16_t initIRQ() {
 int16_t closeIRQ() {
   pc::outportb(mask_port(), pc::inportb(mask_port()) | mask_bit());
   pc::setvect(irq_vector(), oldirq);
-  hooked = false;
+  qva::release(unhook_irq);
   return 0;
 }
-
-bool irq_installed() { return hooked; }
 
 int16_t haltvoice() {
   pc::disable();

@@ -63,7 +63,4 @@ int16_t closeIRQ();
 int16_t makeZUBbuf(int16_t k, int16_t offset);
 void IRQ_SB();
 
-// Whether IRQ_SB is installed (between initIRQ and closeIRQ).
-bool irq_installed();
-
 }  // namespace sound

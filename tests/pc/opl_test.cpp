@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "pc/capture.h"
 #include "pc/context.h"
 #include "pc/fmdriver.h"
 #include "support/machine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -76,6 +81,23 @@ TEST_F(Opl, RegisterWritesGoToTheStreamWithTheirTimes) {
   EXPECT_EQ(w.reg, 0xB0);
   EXPECT_EQ(w.time, t0 + 4);
   EXPECT_EQ(pc::ctx().opl.reg(0xB0), 0x32);
+}
+
+class CapturedOpl : public test::MachineTest {
+ protected:
+  CapturedOpl() { dir_.path().copy(settings_.capture_dir, sizeof settings_.capture_dir - 1); }
+  test::TempDir dir_;
+};
+
+TEST_F(CapturedOpl, RegisterWritesAreLoggedWithTheirTimes) {
+  const uint64_t t0 = pc::ctx().timebase.now();
+  reg(0x20, 0x01);
+  reg(0xBD, 0x2A);
+  pc::capture_flush();
+  std::ifstream in(dir_.file("fm.log"));
+  std::stringstream log;
+  log << in.rdbuf();
+  EXPECT_EQ(log.str(), std::to_string(t0 + 2) + " 20 01\n" + std::to_string(t0 + 4) + " BD 2A\n");
 }
 
 TEST_F(Opl, TheKitFindsTheChipThroughItsTimers) { EXPECT_EQ(pc::SoundColdInit(0x388), 1); }

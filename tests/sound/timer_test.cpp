@@ -17,10 +17,6 @@ constexpr uint64_t kTickClocks = 8192;
 
 class Timer : public test::MachineTest {
  protected:
-  void TearDown() override {
-    if (sound::int8_installed()) sound::closeint8();
-    MachineTest::TearDown();
-  }
   static uint32_t bios_ticks() { return pc::peek32(pc::kBiosTicks); }
   static void wait_ticks(uint32_t n) {
     const uint32_t t = sound::getclock();
@@ -39,6 +35,7 @@ TEST_F(Timer, TheClockStartsAtZeroAndItsFirstTickGoesToTheBios) {
   EXPECT_EQ(bios_ticks(), bios + 1);
   wait_ticks(1);
   EXPECT_EQ(bios_ticks(), bios + 2);
+  sound::closeint8();
 }
 
 TEST_F(Timer, TicksAt145HzWithTheBiosGettingOneInEight) {
@@ -49,6 +46,7 @@ TEST_F(Timer, TicksAt145HzWithTheBiosGettingOneInEight) {
   EXPECT_GE(ticks, 1456u);
   EXPECT_LE(ticks, 1457u);
   EXPECT_EQ(bios_ticks() - bios, (ticks + 7) / 8);
+  sound::closeint8();
 }
 
 TEST_F(Timer, ASongStepLongerThanATickLosesNoTick) {
@@ -78,6 +76,7 @@ TEST_F(Timer, ASongStepLongerThanATickLosesNoTick) {
   while (machine().streams.midi.pop(&b)) times.push_back(b.time);
   ASSERT_GT(times.size(), 12000u);
   EXPECT_GT(times[12000] - times[0], 2 * kTickClocks);
+  sound::closeint8();
 }
 
 TEST_F(Timer, AfterCloseTheBiosRateIsBackAndTheClockStands) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/formats/bytes.h"
+#include "bytes.h"
 
 namespace formats {
 

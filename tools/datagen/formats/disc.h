@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/formats/bytes.h"
+#include "bytes.h"
 #include "pc/wav.h"
 
 namespace formats {

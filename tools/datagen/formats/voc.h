@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/formats/bytes.h"
+#include "bytes.h"
 
 namespace formats {
 
