@@ -4,7 +4,6 @@
 
 #include "engine/audio.h"
 #include "engine/cockpit.h"
-#include "engine/count.h"
 #include "engine/graphics.h"
 #include "engine/keys.h"
 #include "engine/object_pass.h"
@@ -19,9 +18,6 @@
 #include "stage5/setup.h"
 
 namespace {
-
-// How a stage pass ended.
-enum class End { kCleared, kLost, kQuit };
 
 struct Cycle {
   int a = 0, k = 0;
@@ -96,19 +92,15 @@ void frame(Cycle& cycle, int16_t (&flags)[3]) {
   while (Clock() < start + 7) pc::ctx().timebase.idle();
 }
 
-// Frames until the stage is cleared, lost or quit. Only the test that ends the
-// loop decides: a countdown word that happens to read 1 or 2 when Esc ends
-// the loop is not a result.
-End stage_pass(int16_t music) {
+// Frames until the stage is cleared, lost or quit.
+PassEnd stage_pass(int16_t music) {
   SelectStage(stagenumber);
   OpenVoice();
   StartStageSongs(music);
   Cycle cycle;
   int16_t flags[3] = {0, 0, 0};
   for (;;) {
-    if (StageClear()) return End::kCleared;
-    if (GameOver()) return End::kLost;
-    if (Break()) return End::kQuit;
+    if (const PassEnd end = EndOfFrames(); end != PassEnd::kNone) return end;
     frame(cycle, flags);
   }
 }
@@ -121,9 +113,9 @@ int16_t PeluMain(int16_t music) {
   PutPsychoEnergyBar();
   while (!Break() && !GameOver()) {
     switch (stage_pass(music)) {
-      case End::kCleared: SaveData(); return 1;
-      case End::kLost: SaveData(); return 2;
-      case End::kQuit: return 0;
+      case PassEnd::kCleared: SaveData(); return 1;
+      case PassEnd::kLost: SaveData(); return 2;
+      case PassEnd::kQuit: case PassEnd::kNone: return 0;
     }
   }
   return 0;
@@ -135,31 +127,6 @@ void SelectStage(int16_t n) {
   InitStage1();
 }
 
-int16_t StageClear() {
-  const int16_t taken = CountDown(clear);
-  if (taken != 1 || Player.state != 1) return 0;
-  setOldKBDInt();
-  clear = 1;
-  return 1;
-}
-
-int16_t GameOver() {
-  PlayerDefine& p = Player;
-  if (p.state == 0) {
-    clear = 2;
-    return 1;
-  }
-  if (p.state == 1 && p.energy <= 0) {
-    p.state = 4;
-    p.explosion = 0;
-  }
-  if (p.state == 4) {
-    if (GameOverCount < 25) p.Explose();
-    if (GameOverCount++ > 40) p.state = 0;
-  }
-  return 0;
-}
-
 int16_t VerticalRetrace() { return (pc::inportb(0x3DA) & 0x08) == 0; }
 
 void ChangePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
@@ -168,20 +135,3 @@ void ChangePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
   pc::outportb(0x3C9, g);
   pc::outportb(0x3C9, b);
 }
-
-void SpecialKey() {
-  if (_KE[kF10]) staron = static_cast<int16_t>(staron == 1 ? 0 : 1);
-  if (_KE[kF9]) rbcount = static_cast<int16_t>(rbcount >= 0 ? -1 : 0);
-  if (_KS[kQ] && _KS[kE] && SecondPlayer.state == 0 && Player.psychoenergy >= 40) {
-    SecondPlayer.state = 3;
-    SecondPlayer.x = -10;
-    SecondPlayer.y = Player.y;
-    SecondPlayer.energy = 20;
-    SecondPlayer.shotlevel = 0;
-    Player.psychoenergy = static_cast<int16_t>(Player.psychoenergy - 40);
-  }
-  _KE[kF10] = 0;
-  _KE[kF9] = 0;
-}
-
-int16_t Break() { return _KS[kEsc] ? 1 : 0; }

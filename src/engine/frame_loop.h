@@ -3,6 +3,10 @@
 #include <cstdint>
 
 int16_t PeluMain(int16_t music);
+
+// How the frames of a stage pass end: StageClear, GameOver and Break in turn.
+enum class PassEnd { kNone, kCleared, kLost, kQuit };
+PassEnd EndOfFrames();
 void SelectStage(int16_t n);
 int16_t StageClear();
 int16_t GameOver();

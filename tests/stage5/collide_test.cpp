@@ -49,7 +49,7 @@ TEST_F(Collide, TheLastProbeOfAMainShotDecides) {
   };
   // Enemy colour under +8 wins over terrain at +12; terrain under +8 wins over the enemy at +12.
   for (Case c : {Case{90, 200, 4}, Case{200, 90, 5}, Case{200, 112, 4}, Case{112, 112, 5}}) {
-    SetUp();
+    reset();
     enemy(0, 110, 50, 40, 20, 5);
     shot(0, 1, 100, 50);
     paint(112, 50, c.at12);
@@ -77,7 +77,7 @@ TEST_F(Collide, DeathAddsTheScoreExceptForTheJawsAndTheLinkNeverDies) {
     int16_t state;
   };
   for (Case c : {Case{3, 100, 4}, Case{14, 0, 4}, Case{15, 0, 4}, Case{16, 0, 1}}) {
-    SetUp();
+    reset();
     enemy(0, 110, 50, 40, 20, 0, c.kind);
     EnemyDie(0);
     EXPECT_EQ(SCORE, c.score) << c.kind;
@@ -90,7 +90,7 @@ TEST_F(Collide, RammingCostsBothSides) {
     int16_t kind, hp, energy_after, hp_after, max_gauge_loss;
   };
   for (Case c : {Case{3, 35, 127, 29, 2}, Case{16, 0, 120, 0, 0}, Case{3, 8, 128, 2, 0}}) {
-    SetUp();
+    reset();
     Player.x = 100;
     Player.y = 60;
     Player.width = 32;
@@ -122,7 +122,7 @@ TEST_F(Collide, ItemsTakeEffectByKind) {
   };
   for (Case c : {Case{1, 105, 50, 130, 50, 5}, Case{1, 104, 50, 129, 50, 5}, Case{2, 50, 60, 50, 90, 6},
                  Case{2, 50, 100, 50, 130, 6}}) {
-    SetUp();
+    reset();
     Player.x = 100;
     Player.y = 60;
     Player.width = 32;

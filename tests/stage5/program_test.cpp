@@ -123,6 +123,15 @@ TEST(StageFiveProgram, FiveSecondsInTheScreenShowsTheStageAndTheSameRunRepeats) 
   EXPECT_EQ(f.read("a.png"), first);
 }
 
+TEST(StageFiveProgram, F1PausesTheGameUntilItIsPressedAgain) {
+  test::GameFolder f;
+  const Words snaps = {"--snap", "1500:" + f.file("a.png"), "--snap", "2500:" + f.file("b.png"),
+                       "--snap", "3500:" + f.file("c.png")};
+  ASSERT_EQ(run(f, "1000 tap F1\n3000 tap F1\n4000 tap Esc\n", snaps, kPlain).exit_code, 0);
+  EXPECT_EQ(f.read("a.png"), f.read("b.png"));
+  EXPECT_NE(f.read("b.png"), f.read("c.png"));
+}
+
 TEST(StageFiveProgram, MidiSongPlaysAndTheShotSoundsOnceFireIsHeld) {
   test::GameFolder f;
   const Words cap = {"--capture", f.file("quiet")};

@@ -132,7 +132,7 @@ TEST_F(StateFile, ShortOrOutOfRangeFileCountsAsMissing) {
       {"roll counter 4", 2, 4},                   {"direction 3", 4, 3},
   };
   for (const Case& c : cases) {
-    SetUp();
+    reset();
     set_enemy_layer(layer_with_markers(600, {}));
     SavedState s = state_with(0, 0, 36, 777);
     if (c.word < 0) s.enemy = c.value;
