@@ -18,6 +18,8 @@ void StopCd();
 void LoadSongs();
 // The stage song followed by its follow-on song.
 void StartStageSongs(int16_t music);
+// The boss's song or CD track, by the music kind.
+void StartBossMusic();
 // Shutdown, before and after the timer is removed.
 void StopFmSongs();
 void StopMidiSongs();

@@ -8,14 +8,12 @@
 #include "engine/keys.h"
 #include "engine/object_pass.h"
 #include "engine/player.h"
+#include "engine/stage.h"
 #include "engine/state_file.h"
 #include "engine/world.h"
 #include "pc/context.h"
 #include "pc/ports.h"
 #include "stage5/enemy_math.h"
-#include "stage5/scroll.h"
-#include "stage5/script.h"
-#include "stage5/setup.h"
 
 namespace {
 

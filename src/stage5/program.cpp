@@ -3,7 +3,7 @@
 // no manager answers), then the statically loaded sprite tables.
 #include "engine/graphics.h"
 #include "engine/startup.h"
-#include "stage5/setup.h"
+#include "engine/stage.h"
 
 PACKEDMODE GR;
 EMSLIBRARY EMM;

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
@@ -104,6 +105,23 @@ TEST(StageFiveProgram, AWrongLaunchWordEndsItBeforeAnythingIsSet) {
   EXPECT_FALSE(f.exists("cap/mode.log"));
 }
 
+TEST(StageFiveProgram, AMissingMapIsReportedAndEndsTheProgram) {
+  for (const char* map : {"stage5-3.map", "stage5-2.map"}) {
+    test::GameFolder f;
+    std::remove(f.file(map).c_str());
+    const test::RunResult r = run(f, "", {"--capture", f.file("cap")}, kPlain);
+    EXPECT_EQ(r.exit_code, 0) << map;
+    EXPECT_EQ(r.err, std::string(map) + ": No such file or directory\nis not found!!!: No such file or directory\n");
+  }
+}
+
+TEST(StageFiveProgram, CdMusicWithoutADriveEndsAtOnce) {
+  test::GameFolder f;
+  const test::RunResult r = run(f, "", {"--capture", f.file("cap")}, {"STAGE5", "NONE", "CD", "NOTCONT"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_FALSE(f.exists("cap/mode.log"));
+}
+
 TEST(StageFiveProgram, FiveSecondsInTheScreenShowsTheStageAndTheSameRunRepeats) {
   test::GameFolder f;
   const Words snap = {"--snap", "5000:" + f.file("a.png")};
@@ -150,6 +168,17 @@ TEST(StageFiveProgram, MidiSongPlaysAndTheShotSoundsOnceFireIsHeld) {
   int loud = 0;
   for (size_t i = 44; i < wav.size(); ++i) loud += static_cast<uint8_t>(wav[i]) > 0xC0;
   EXPECT_GT(loud, 10);
+}
+
+TEST(StageFiveProgram, SecondKindMidiSongsPlayAsMidi) {
+  test::GameFolder f;
+  ASSERT_EQ(run(f, "2000 tap Esc\n", {"--capture", f.file("cap")}, {"STAGE5", "NONE", "MIDI2", "NOTCONT"}).exit_code, 0);
+  std::istringstream midi(f.read("cap/midi.log"));
+  std::vector<std::string> bytes;
+  for (std::string clocks, byte; midi >> clocks >> byte;) bytes.push_back(byte);
+  bool program = false;
+  for (size_t i = 0; i + 1 < bytes.size(); ++i) program |= bytes[i] == "C0" && bytes[i + 1] == "1E";
+  EXPECT_TRUE(program);  // the ".cvz" song's instrument
 }
 
 TEST(StageFiveProgram, FmSongWritesTheChip) {
