@@ -64,10 +64,10 @@ SavedState DecodeState(const uint8_t* b) {
   return s;
 }
 
-bool StateInRange(const SavedState& s, int32_t enemy_datasize) {
+bool ShipInRange(const SavedState& s) {
   const int16_t* w = s.ship;
   const bool form2 = w[kForm] == 1;
-  return s.enemy <= enemy_datasize && within(w[kRollCount], -1, 3) &&
+  return within(w[kRollCount], -1, 3) &&
          within(w[kRollKind], 0, 3) && within(w[kDirection], 0, 2) &&
          (w[kWeaponMode] == 0 || w[kWeaponMode] == 3 || w[kWeaponMode] == 6) &&
          within(w[kSpecial], 0, 7) && within(w[kMuzzle], 0, 4) &&
