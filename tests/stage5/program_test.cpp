@@ -115,6 +115,39 @@ TEST(StageFiveProgram, AMissingMapIsReportedAndEndsTheProgram) {
   }
 }
 
+TEST(StageFiveProgram, NoExpandedMemoryManagerEndsItSilently) {
+  test::GameFolder f;
+  const test::RunResult r = run(f, "", {"--ems-pages", "none", "--capture", f.file("cap")}, kPlain);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(f.exists("cap/mode.log"));
+}
+
+TEST(StageFiveProgram, OnlyTheTestBuildRefillsTheShipWithF7) {
+  struct Case {
+    const char* program;
+    int lit;
+  };
+  for (Case c : {Case{"stage5b.ovp", 130}, Case{"stage5.ovp", 50}}) {
+    test::GameFolder f;
+    f.write("vorlask.stt", state_file(0, 0, 50));
+    f.write("keys.txt", "500 tap F7\n2500 tap Esc\n");
+    const test::RunResult r = f.pcrun({"--virtual", "--headless", "--keys", f.file("keys.txt"), "--snap",
+                                       "2000:" + f.file("s.png"), c.program, "STAGE5", "NONE", "NONE", "NOTCONT"});
+    ASSERT_EQ(r.exit_code, 0) << c.program << r.err;
+    const pc::Picture p = test::read_png(f.file("s.png"));
+    ASSERT_EQ(p.width, 320);
+    // Energy bar columns (x 106..235) showing the colour of the first, lit one.
+    const auto pixel = [&](int x) {
+      const size_t at = (155 * 320 + static_cast<size_t>(x)) * 3;
+      return std::array<uint8_t, 3>{p.rgb[at], p.rgb[at + 1], p.rgb[at + 2]};
+    };
+    int lit = 0;
+    for (int x = 106; x < 236; ++x) lit += pixel(x) == pixel(106);
+    EXPECT_EQ(lit, c.lit) << c.program;
+  }
+}
+
 TEST(StageFiveProgram, CdMusicWithoutADriveEndsAtOnce) {
   test::GameFolder f;
   const test::RunResult r = run(f, "", {"--capture", f.file("cap")}, {"STAGE5", "NONE", "CD", "NOTCONT"});
