@@ -1,14 +1,17 @@
 // CPU use of the front end, and of the program beside it, over 10 s while the
-// program shows a static picture in the window (on an X server of the
-// benchmark's own, in real time).
+// program shows a static picture, and while it plays FM and MIDI notes by turns
+// (on an X server of the benchmark's own, with SDL's dummy audio device, in
+// real time).
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/run.h"
 #include "support/x_server.h"
@@ -62,6 +65,34 @@ void report(const char* what, const Usage& a, const Usage& b, double seconds) {
          static_cast<double>(b.switches - a.switches) / seconds);
 }
 
+// Runs pcrun with args and reports the use of the front end and of program.
+bool measure(test::XServer& x, const char* title, const std::string& program,
+             const std::vector<std::string>& args) {
+  test::GameFolder folder;
+  const pid_t run = folder.start_pcrun(args);
+  const Window w = x.wait_for_window("vorlask", 60);
+  const pid_t frontend = child_named(run, "frontend");
+  const pid_t child = child_named(run, program);
+  if (!w || frontend < 0 || child < 0) {
+    fprintf(stderr, "bench: the window did not open\n");
+    folder.finish(run, 1);
+    return false;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // past the start
+  const Usage f0 = usage(frontend), p0 = usage(child);
+  const auto t0 = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+  const Usage f1 = usage(frontend), p1 = usage(child);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  printf("%s, %d s:\n", title, kSeconds);
+  report("frontend", f0, f1, seconds);
+  report("program", p0, p1, seconds);
+  x.close(w);
+  const test::RunResult r = folder.finish(run, 60);
+  if (r.exit_code != 0) fprintf(stderr, "bench: the run ended with %d: %s\n", r.exit_code, r.err.c_str());
+  return r.exit_code == 0;
+}
+
 }  // namespace
 
 int main() {
@@ -70,27 +101,9 @@ int main() {
     fprintf(stderr, "bench: %s\n", x.error().c_str());
     return 1;
   }
-  test::GameFolder folder;
-  const pid_t run = folder.start_pcrun({"frontend_probe", "graphics"});
-  const Window w = x.wait_for_window("vorlask", 60);
-  const pid_t frontend = child_named(run, "frontend");
-  const pid_t program = child_named(run, "frontend_probe");
-  if (!w || frontend < 0 || program < 0) {
-    fprintf(stderr, "bench: the window did not open\n");
-    folder.finish(run, 1);
-    return 1;
-  }
-  std::this_thread::sleep_for(std::chrono::seconds(1));  // past the first pictures
-  const Usage f0 = usage(frontend), p0 = usage(program);
-  const auto t0 = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
-  const Usage f1 = usage(frontend), p1 = usage(program);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  printf("A static picture in mode 13h, %d s:\n", kSeconds);
-  report("frontend", f0, f1, seconds);
-  report("program", p0, p1, seconds);
-  x.close(w);
-  const test::RunResult r = folder.finish(run, 60);
-  if (r.exit_code != 0) fprintf(stderr, "bench: the run ended with %d: %s\n", r.exit_code, r.err.c_str());
-  return r.exit_code;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const bool ok =
+      measure(x, "A static picture in mode 13h", "frontend_probe", {"frontend_probe", "graphics"}) &&
+      measure(x, "FM and MIDI notes by turns", "sound_probe", {"sound_probe", "songs"});
+  return ok ? 0 : 1;
 }

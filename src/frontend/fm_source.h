@@ -21,6 +21,7 @@ class FmSource {
   void generate(float* out, uint32_t frames);
   StreamReader<pc::FmWrite, 32768> writes_;
   std::unique_ptr<opl3_chip> chip_;
+  uint32_t silent_ = 0;  // frames of silence since the last write
 };
 
 }  // namespace frontend

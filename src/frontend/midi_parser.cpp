@@ -47,10 +47,12 @@ void MidiParser::feed(uint8_t byte, std::vector<MidiMessage>* out) {
   }
   if (byte >= 0x80) {
     count_ = 0;
-    status_ = byte == 0xF7 ? 0 : byte;  // an end with no start is nothing
+    status_ = byte;
     if (byte == 0xF0) {
       in_sysex_ = true;
       status_ = 0;
+    } else if (byte == 0xF7) {
+      status_ = 0;  // an end with no start is nothing
     } else if (byte > 0xF0 && data_bytes(byte) == 0) {
       out->push_back(message(byte));
       status_ = 0;

@@ -13,6 +13,10 @@ constexpr const char* kSoundfonts[] = {
 
 constexpr double kGain = 0.5;
 
+// With no voice sounding for this long (the reverb's tail has died away) and no
+// message, the synthesiser is not run.
+constexpr uint32_t kIdleFrames = 2 * kSampleRate;
+
 }  // namespace
 
 MidiSource::MidiSource(pc::SoundRing<pc::MidiByte, 32768>* ring) : bytes_(ring) {}
@@ -55,6 +59,7 @@ void MidiSource::render(const Block& b, float* out) {
 
 void MidiSource::send(const MidiMessage& m) {
   if (!synth_) return;
+  quiet_ = 0;
   const int channel = m.status & 0x0F;
   switch (m.status & 0xF0) {
     case 0x80:
@@ -94,7 +99,8 @@ void MidiSource::send(const MidiMessage& m) {
 }
 
 void MidiSource::generate(float* out, uint32_t frames) {
-  if (!synth_ || frames == 0) return;
+  if (!synth_ || frames == 0 || quiet_ >= kIdleFrames) return;
+  quiet_ = fluid_synth_get_active_voice_count(synth_) > 0 ? 0 : quiet_ + frames;
   left_.resize(frames);
   right_.resize(frames);
   fluid_synth_write_float(synth_, static_cast<int>(frames), left_.data(), 0, 1, right_.data(), 0, 1);

@@ -33,6 +33,7 @@ class MidiSource {
   std::vector<float> left_, right_;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
+  uint32_t quiet_ = 0;  // frames rendered with no voice sounding and no message
 };
 
 }  // namespace frontend

@@ -108,4 +108,18 @@ TEST_F(SpeakersTest, NothingPlayedIsSilence) {
   EXPECT_EQ(analyse(s, 0).peak + analyse(s, 1).peak, 0);
 }
 
+TEST_F(SpeakersTest, WithoutAnAudioDeviceTheGameRunsSilentWithOneMessage) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const pid_t run = folder_.start_pcrun({"sound_probe", "fm"});
+  const Window w = x_.wait_for_window("vorlask", kSeconds);
+  ASSERT_NE(w, 0u);
+  x_.focus(w);
+  x_.tap(XK_space);
+  const test::RunResult r = folder_.finish(run, kSeconds);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const size_t at = r.err.find("no sound");
+  ASSERT_NE(at, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("no sound", at + 1), std::string::npos) << r.err;
+}
+
 }  // namespace
