@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,7 @@ GameFolder::~GameFolder() {
 }
 
 void GameFolder::write(const std::string& name, const std::string& content) const {
+  std::remove(file(name).c_str());  // a link to the game folder's file is replaced, not written through
   std::ofstream out(file(name), std::ios::binary);
   out << content;
 }

@@ -10,6 +10,7 @@ namespace datagen {
 using DataSet = bool (*)(const Folder&);
 
 bool library_files(const Folder& out);  // loaded by every drawing object
+bool ship_files(const Folder& out);     // loaded by every stage program
 bool stage1_files(const Folder& out);
 bool stage2_files(const Folder& out);
 bool stage3_files(const Folder& out);
@@ -18,7 +19,7 @@ bool stage5_files(const Folder& out);
 bool stage6_files(const Folder& out);
 
 inline constexpr DataSet kDataSets[] = {
-    library_files, stage1_files, stage2_files, stage3_files,
+    library_files, ship_files, stage1_files, stage2_files, stage3_files,
     stage4_files,  stage5_files, stage6_files,
 };
 
