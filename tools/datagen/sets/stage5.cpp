@@ -22,7 +22,7 @@ Bytes enemies() {
     int16_t colour;
   };
   const Row rows[] = {
-      {3, 40, 32, 160},  // battleship slices
+      {3, 56, 32, 160},  // battleship slices: over 50 wide, or it leaves as it enters at x 420
       {3, 32, 16, 164},  // gunship
       {1, 16, 16, 168},  // turret
       {3, 16, 16, 172},  // drifter
@@ -145,7 +145,7 @@ Bytes enemy_layer() {
   put(90, 5, {2, 0, 26});
   put(130, 5, {2, 0, 25});
   put(150, 5, {2, 0, 26});
-  put(kColumns - 4, 2, {2, 72, 20});
+  put(kColumns - 4, 2, {1, 200, 20});  // from the top: the boss only moves down into the arena
   return layer(data);
 }
 
