@@ -7,7 +7,7 @@
 
 namespace {
 
-enum : int16_t { kArriving = 0, kResting = 5, kBiteUp = 6, kBackDown = 7, kBiteDown = 8, kBackUp = 9 };
+enum : int16_t { kArriving = 0, kResting = kBodyResting, kBiteUp = 6, kBackDown = 7, kBiteDown = 8, kBackUp = 9 };
 constexpr int16_t kClearCountdown = 50;
 constexpr int16_t kDebrisAtClear = 75;
 

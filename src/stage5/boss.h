@@ -6,6 +6,8 @@
 
 // Jaw modes.
 inline constexpr int16_t kJawClosed = 0, kJawOpening = 1, kJawOpen = 2, kJawClosing = 3;
+// The body's phase between two bites; the jaws close only then.
+inline constexpr int16_t kBodyResting = 5;
 
 // The boss body that an owner word names; nullptr when the word does not name
 // one (a cleared word reads 0, which may be any enemy's slot).

@@ -35,7 +35,7 @@ void jaw_mode(EnemyDefine& e, const JawShape& s, const EnemyDefine* body) {
       else e.y = I16(e.y + s.sign);
       break;
     case kJawOpen:
-      if (e.w2++ > 50 && body && body->w4 == 5) {
+      if (e.w2++ > 50 && body && body->w4 == kBodyResting) {
         e.w1 = kJawClosing;
         e.w2 = 0;
       }

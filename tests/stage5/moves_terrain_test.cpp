@@ -149,6 +149,28 @@ TEST_F(Terrain, HopperFallsOntoAnyTerrainColourAndLands) {
   EXPECT_TRUE(e.w1 == 0 || e.w1 == 3);
 }
 
+TEST_F(Terrain, HopperLandingFromAJumpChoosesInItsFourthFrame) {
+  ScrollSpeed = 0;
+  paint_rect(0, 100, 320, 44, 70);
+  EnemyDefine& e = place(13, 200, 94);
+  e.w1 = 1;
+  e.w2 = 9;  // falling, two pixels a step
+  frame();
+  EXPECT_EQ(e.y, 95);
+  EXPECT_EQ(e.w1, 2);
+  EXPECT_EQ(e.w2, 1);
+  std::vector<int> entries;
+  for (int i = 0; i < 3; ++i) {
+    frame();
+    entries.push_back(frame_entry(e, 132, 137));
+  }
+  EXPECT_EQ(entries, (std::vector<int>{133, 133, 132}));
+  EXPECT_EQ(e.w1, 2);
+  frame();
+  EXPECT_TRUE(e.w1 == 0 || e.w1 == 3);
+  EXPECT_EQ(e.y, 99);
+}
+
 TEST_F(Terrain, HopperCrouchesTowardTheShipLiftingItselfFourPixels) {
   ScrollSpeed = 0;
   Player.x = 300;
