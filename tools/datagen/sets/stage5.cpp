@@ -123,8 +123,10 @@ Bytes enemy_layer() {
     uint8_t entry, coord, kind;
   };
   const Wave waves[] = {
-      {2, 40, 8},  {2, 60, 3},  {3, 100, 2}, {1, 150, 7},  {2, 50, 1},  {2, 90, 4},  {3, 120, 5},
-      {2, 70, 6},  {3, 200, 9}, {1, 220, 10}, {2, 40, 11}, {3, 180, 12}, {2, 80, 13}, {2, 64, 16},
+      // Turrets, pillars and the walker come in from the right on the rock:
+      // the floor's top is at 128, the ceiling's bottom at 16.
+      {2, 40, 8},  {2, 60, 3},  {2, 120, 2}, {2, 24, 7},  {2, 50, 1},  {2, 90, 4},  {2, 120, 5},
+      {2, 70, 6},  {2, 102, 9}, {2, 42, 10}, {2, 40, 11}, {2, 116, 12}, {2, 80, 13}, {2, 64, 16},
       {2, 60, 0},  {2, 30, 8},  {2, 100, 3}, {2, 80, 11},
   };
   Bytes data(static_cast<size_t>(kColumns) * 24, 0);
