@@ -1,5 +1,5 @@
-// A generated song and a generated effect played by a program through pcrun:
-// the song's notes reach the MIDI line and the effect's samples the card.
+// The generated sound played by a program through pcrun: a song's notes reach
+// the MIDI line, an effect's samples the card, and a track of the disc plays.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -38,6 +38,21 @@ TEST(GeneratedSound, AnEffectsSamplesReachTheCard) {
   const std::string wav = game.read("cap/effects-1.wav");
   ASSERT_GT(wav.size(), 44u);
   EXPECT_EQ(wav.substr(44), voc.substr(32, samples));
+}
+
+TEST(GeneratedSound, TheDiscPlaysAStagesTrackWhole) {
+  test::GameFolder game;
+  const std::string disc = std::string(VORLASK_GAME_DIR) + "/disc";
+  const test::RunResult r =
+      game.pcrun({"--virtual", "--headless", "--cd", disc, "--capture", "cap", "sound_run", "cd", "10"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "busy 1\n");
+  // From the track's start to its end, as long as the description has it.
+  std::istringstream description(datagentest::game_file("disc/disc.txt"));
+  std::string track, kind, sectors;
+  while (description >> track >> kind >> sectors && track != "10") description.ignore(1000, '\n');
+  const std::string log = game.read("cap/cd.log");
+  EXPECT_NE(log.find(" play 10 0 " + sectors + "\n"), std::string::npos) << log;
 }
 
 }  // namespace
