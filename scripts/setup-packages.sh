@@ -1,9 +1,15 @@
 # Installs the Debian packages the build needs, those that are missing only.
 # install_packages play|test
 install_packages() {
-  local want=(cmake g++ make pkg-config zlib1g-dev libpng-dev console-setup-linux)
+  local want=(cmake g++ make pkg-config zlib1g-dev libpng-dev console-setup-linux libsdl2-dev
+    libadplug-dev libfluidsynth-dev libsndfile1-dev)
+  if [ "$1" = play ]; then
+    want+=(fluid-soundfont-gm)
+  fi
   if [ "$1" = test ]; then
-    want+=(libgtest-dev)
+    # The window's tests run the front end on an X server of their own; MIDI
+    # plays with the small soundfont there.
+    want+=(libgtest-dev xvfb libxtst-dev timgm6mb-soundfont)
   fi
   local missing=()
   for p in "${want[@]}"; do

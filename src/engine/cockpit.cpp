@@ -4,7 +4,6 @@
 #include "engine/graphics.h"
 #include "engine/world.h"
 #include "pc/farheap.h"
-#include "stage5/layers.h"
 
 namespace {
 
@@ -32,16 +31,6 @@ void column_bar(int y, int value, const StatusSprite& lit, const StatusSprite& u
     const StatusSprite& s = i < value ? lit : unlit;
     if (s.sprite) GR.PutSprite2Window(static_cast<int16_t>(106 + i), static_cast<int16_t>(y), 3, s.sprite);
   }
-}
-
-// Lit columns of the distance bar, or of the boss bar once the scroll stands.
-int distance_or_boss() {
-  if (ScrollSpeed > 0) {
-    if (enemy_datasize == 0) return 120;  // an empty script is read to its end
-    return static_cast<int>(static_cast<int32_t>(enemy_scrollx) * 120 / enemy_datasize);
-  }
-  if (BossEnergyMax == 0) return 0;
-  return static_cast<int>(static_cast<int32_t>(BossEnergy) * 120 / BossEnergyMax);
 }
 
 }  // namespace
@@ -102,7 +91,7 @@ void PutOutBar() {
 }
 
 void PutGauges() {
-  bar(114, 37, 120, distance_or_boss(), 10, 11);
+  bar(114, 37, 120, DistanceColumns(), 10, 11);
   const int16_t gauges[3] = {Player.part1, Player.part2, Player.part3};
   const int gauge_y[3] = {7, 20, 33};
   for (int g = 0; g < 3; ++g) bar(55, gauge_y[g], 22, gauges[g], 8, 9);

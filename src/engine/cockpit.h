@@ -12,3 +12,5 @@ void DrawFormIcon();
 // The gauges of the end of the object pass: distance or boss bar, part gauges,
 // weapon lamps.
 void PutGauges();
+// Lit columns of the distance bar, or of the boss bar once the scroll stands.
+int16_t DistanceColumns();

@@ -128,7 +128,10 @@ class SecondPlayerDefine : public PlayerDefine {
   int16_t oldenergy = 0;
   int16_t entrycount = 0;
 
-  SecondPlayerDefine();
+  constexpr SecondPlayerDefine() {
+    state = 0;
+    energy = 20;
+  }
   void Move() override;
   void Attack();
 };

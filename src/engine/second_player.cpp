@@ -6,12 +6,7 @@
 #include "engine/spawn.h"
 #include "engine/world.h"
 
-SecondPlayerDefine SecondPlayer;
-
-SecondPlayerDefine::SecondPlayerDefine() {
-  state = 0;
-  energy = 20;
-}
+constinit SecondPlayerDefine SecondPlayer;
 
 namespace {
 

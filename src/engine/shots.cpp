@@ -1,4 +1,5 @@
 // Player shots and items in flight.
+#include "engine/weapons.h"
 #include "engine/world.h"
 
 namespace {
@@ -7,11 +8,6 @@ constexpr int16_t kFieldFrames[21] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 
 constexpr int16_t kWaveSteps[6] = {0, 1, 5, 6, 6, 5};
 constexpr int16_t kPsychoFrames[4] = {10, 11, 10, 12};
 
-void show(PlayerShotDefine& s, int entry) {
-  s.sprite = PlayerShotTable.sprite[entry];
-  s.width = PlayerShotTable.width[entry];
-  s.height = PlayerShotTable.height[entry];
-}
 // The hit animations keep the flying width.
 void show_keep_width(PlayerShotDefine& s, int entry) {
   s.sprite = PlayerShotTable.sprite[entry];
@@ -30,7 +26,7 @@ void missile(PlayerShotDefine& s) {
     if (f % 4 == 0) ++s.x;
     if (s.mode == 0 && s.y > 143) s.y = 143;
     if (s.mode == 2 && s.y < s.height / 2) s.y = static_cast<int16_t>(s.height / 2);
-    show(s, 64 + f / 2);
+    ShowShot(s, 64 + f / 2);
     if (f == 9) {
       s.mode = s.mode == 0 ? 1 : 3;
       f = 0;
@@ -40,7 +36,7 @@ void missile(PlayerShotDefine& s) {
     return;
   }
   s.x = static_cast<int16_t>(s.x + s.speed);
-  show(s, 67 + (f <= 2 ? f : 4 - f));
+  ShowShot(s, 67 + (f <= 2 ? f : 4 - f));
   f = static_cast<int16_t>((f + 1) % 4);
 }
 
@@ -64,11 +60,11 @@ void probes(PlayerShotDefine& s, int16_t dx1, int16_t dy1, int16_t dx2, int16_t 
 bool arm_leg(PlayerShotDefine& s, bool up, bool in_band) {
   int16_t& f = s.flight;
   if (f < 2) {
-    show(s, (up ? 79 : 81) + f);
+    ShowShot(s, (up ? 79 : 81) + f);
     ++f;
     probes(s, 2, static_cast<int16_t>(-s.height / 4), 2, 0);
     if (f == 2) {
-      show(s, 46);
+      ShowShot(s, 46);
       s.y = static_cast<int16_t>(s.y + (up ? -1 : 1) * (s.height / 2));
     }
     return false;
@@ -86,7 +82,7 @@ void arm_run(PlayerShotDefine& s, int16_t My, bool top, int16_t dx) {
     s.y = static_cast<int16_t>(s.y + (top ? -9 : 9));
     s.counter = 1;
   }
-  show(s, 47);
+  ShowShot(s, 47);
   s.x = static_cast<int16_t>(s.x + dx);
   if (Player.armlevel > 0) {
     if (s.y < My) s.y = static_cast<int16_t>(s.y + 2);
@@ -109,17 +105,17 @@ void arm(PlayerShotDefine& s) {
     case 7:
       if (arm_leg(s, false, in_band)) s.mode = s.x < t.x ? 8 : 11;
       break;
-    case 1: show(s, 48); s.mode = 2; break;
-    case 2: show(s, 50); s.counter = 0; s.mode = 3; break;
+    case 1: ShowShot(s, 48); s.mode = 2; break;
+    case 2: ShowShot(s, 50); s.counter = 0; s.mode = 3; break;
     case 3: arm_run(s, t.y, true, 10); break;
-    case 4: show(s, 49); s.mode = 5; break;
-    case 5: show(s, 51); s.counter = 0; s.mode = 6; break;
+    case 4: ShowShot(s, 49); s.mode = 5; break;
+    case 5: ShowShot(s, 51); s.counter = 0; s.mode = 6; break;
     case 6: arm_run(s, t.y, true, -10); break;
-    case 8: show(s, 55); s.mode = 9; break;
-    case 9: show(s, 54); s.counter = 0; s.mode = 10; break;
+    case 8: ShowShot(s, 55); s.mode = 9; break;
+    case 9: ShowShot(s, 54); s.counter = 0; s.mode = 10; break;
     case 10: arm_run(s, t.y, false, 10); break;
-    case 11: show(s, 53); s.mode = 12; break;
-    case 12: show(s, 52); s.counter = 0; s.mode = 13; break;
+    case 11: ShowShot(s, 53); s.mode = 12; break;
+    case 12: ShowShot(s, 52); s.counter = 0; s.mode = 13; break;
     case 13: arm_run(s, t.y, false, -10); break;
     default: break;
   }
@@ -152,7 +148,7 @@ void psycho_shot(PlayerShotDefine& s) {
   if (s.state == 1) {
     s.x = static_cast<int16_t>(s.x + s.speed);
     s.counter = static_cast<int16_t>((s.counter + 1) % 4);
-    show(s, kPsychoFrames[s.counter]);
+    ShowShot(s, kPsychoFrames[s.counter]);
   } else if (s.state == 2) {
     show_keep_width(s, 13 + s.counter);
     ++s.counter;
@@ -169,7 +165,7 @@ void force_field(PlayerShotDefine& s) {
     Player.special = 0;
     return;
   }
-  show(s, 30 + kFieldFrames[s.counter]);
+  ShowShot(s, 30 + kFieldFrames[s.counter]);
   ++s.counter;
 }
 
@@ -179,7 +175,7 @@ void sonic_wave(PlayerShotDefine& s) {
     Player.special = 0;
     return;
   }
-  show(s, 34 + s.counter);
+  ShowShot(s, 34 + s.counter);
   s.x = static_cast<int16_t>(s.x + kWaveSteps[s.counter]);
   ++s.counter;
 }
@@ -191,7 +187,7 @@ void arm_shot(PlayerShotDefine& s) {
     retire(s);
     return;
   } else if (s.state == 3) {
-    show(s, 13 + s.counter);
+    ShowShot(s, 13 + s.counter);
     ++s.counter;
     s.power = static_cast<int16_t>(s.counter % 2);
     if (s.counter == 7) retire(s);

@@ -33,14 +33,6 @@ int16_t _SetEnemy(int16_t x, int16_t y, int16_t kind, int16_t p1, int16_t p2, in
   return slot;
 }
 
-void SetEnemy(int16_t slot, int16_t kind, uint8_t* sprite, int16_t height, int16_t width) {
-  EnemyDefine& e = Enemy[slot];
-  e.kind = kind;
-  e.sprite = sprite;
-  e.height = height;
-  e.width = width;
-}
-
 bool PlaceDebris(int16_t x, int16_t y) {
   const int16_t slot = FreeEnemySlot();
   if (slot < 0) return false;

@@ -7,7 +7,6 @@
 // Returns the slot taken, or -1 when every slot is in use (nothing changes then).
 int16_t _SetEnemy(int16_t x, int16_t y, int16_t kind, int16_t p1, int16_t p2, int16_t p3, int16_t p4,
                   int16_t p5);
-void SetEnemy(int16_t slot, int16_t kind, uint8_t* sprite, int16_t height, int16_t width);
 // First free slot of the pool, or -1.
 int16_t FreeEnemySlot();
 // A debris explosion at a point (the ships' deaths); false when no slot is free.

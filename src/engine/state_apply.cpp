@@ -15,20 +15,23 @@ bool needs_its_shots(int16_t special) { return special >= 2 && special <= 4; }
 void ApplySavedState(const uint8_t* bytes, size_t n, int16_t continued) {
   if (n < kStateBytes) return;
   const SavedState s = DecodeState(bytes);
-  if (!StateInRange(s, enemy_datasize)) return;
-  scrollx = s.star;
-  back_scrollx = s.back;
-  enemy_scrollx = s.enemy;
+  // The positions count only for a continued start, which resumes this stage's
+  // own map; a normal start takes the ship and the score and begins at 0.
+  if (!ShipInRange(s) || (continued && s.enemy > enemy_datasize)) return;
   SCORE = s.score;
-  RestartSearch(mapenemy, enemy_datasize, enemy_scrollx, back_scrollx, scrollx);
-  scrollx = std::max<int32_t>(scrollx, 0);
-  back_scrollx = std::max<int32_t>(back_scrollx, 0);
-  enemy_scrollx = std::max<int32_t>(enemy_scrollx, 0);
-  if (continued) return;
+  if (continued) {
+    scrollx = s.star;
+    back_scrollx = s.back;
+    enemy_scrollx = s.enemy;
+    RestartSearch(mapenemy, enemy_datasize, enemy_scrollx, back_scrollx, scrollx);
+    scrollx = std::max<int32_t>(scrollx, 0);
+    back_scrollx = std::max<int32_t>(back_scrollx, 0);
+    enemy_scrollx = std::max<int32_t>(enemy_scrollx, 0);
+    return;
+  }
   auto words = ShipWords(Player);
   for (int i = 0; i < kShipWords; ++i) *words[i] = s.ship[i];
   if (needs_its_shots(Player.special)) Player.special = 0;
-  scrollx = back_scrollx = enemy_scrollx = 0;
 }
 
 void CollectSavedState(uint8_t out[60]) {

@@ -21,13 +21,6 @@ enum : int {
 
 bool within(int16_t v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool has_marker(const uint8_t* map, int32_t size, int32_t at) {
-  for (int32_t p = at; p < at + 24; p += 3) {
-    if (p >= 0 && p + 3 <= size && map[p + 2] == 30) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::array<int16_t*, kShipWords> ShipWords(PlayerDefine& p) {
@@ -64,10 +57,10 @@ SavedState DecodeState(const uint8_t* b) {
   return s;
 }
 
-bool StateInRange(const SavedState& s, int32_t enemy_datasize) {
+bool ShipInRange(const SavedState& s) {
   const int16_t* w = s.ship;
   const bool form2 = w[kForm] == 1;
-  return s.enemy <= enemy_datasize && within(w[kRollCount], -1, 3) &&
+  return within(w[kRollCount], -1, 3) &&
          within(w[kRollKind], 0, 3) && within(w[kDirection], 0, 2) &&
          (w[kWeaponMode] == 0 || w[kWeaponMode] == 3 || w[kWeaponMode] == 6) &&
          within(w[kSpecial], 0, 7) && within(w[kMuzzle], 0, 4) &&
@@ -75,17 +68,4 @@ bool StateInRange(const SavedState& s, int32_t enemy_datasize) {
          within(w[kForm], 0, 1) && within(w[kTilt], 0, form2 ? 22 : 68) &&
          within(w[kArmLevel], 0, 2) && within(w[kShotLevel], 0, 2) &&
          within(w[kTransStep], 0, 7) && within(w[kForm2Tilt], 0, 14);
-}
-
-void RestartSearch(const uint8_t* map, int32_t size, int32_t& enemy, int32_t& back, int32_t& star) {
-  int32_t s = enemy;
-  while (s > 0) {
-    if (has_marker(map, size, s)) break;
-    s -= 24;
-    if (s % 24 != 0) s += 12;
-    back = (s / 24) * 9 - 18;
-    if (back < 0) back = 0;
-    star = (s / 24) * 20;
-  }
-  enemy = s;
 }

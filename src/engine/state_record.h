@@ -21,9 +21,9 @@ std::array<int16_t*, kShipWords> ShipWords(PlayerDefine& p);
 std::array<uint8_t, kStateBytes> EncodeState(const SavedState& s);
 SavedState DecodeState(const uint8_t* bytes);
 
-// A state whose values could not have come from a stage (an enemy position past
-// the map, ship words that would index past the ship's tables) counts as missing.
-bool StateInRange(const SavedState& s, int32_t enemy_datasize);
+// Ship words that could not have come from a stage (values that would index
+// past the ship's tables) make a state file count as missing.
+bool ShipInRange(const SavedState& s);
 
 // Steps the positions back to the last restart marker at or before the enemy
 // position, keeping the three layers in step.

@@ -10,3 +10,9 @@ uint8_t PSX(int c, int k);
 
 // The first free player-shot slot in first..last, or -1.
 int16_t FreeShotSlot(int first, int last);
+
+class PlayerShotDefine;
+// The shot's sprite, width and height from a PlayerShotTable entry.
+void ShowShot(PlayerShotDefine& s, int entry);
+// A new shot in state 1; what the spawner does not set starts at 0.
+PlayerShotDefine& LaunchShot(int slot, int16_t kind, int x, int y, int16_t speed, int sprite, int16_t power);

@@ -1,30 +1,33 @@
-// Definitions in the order the program builds them before main (after the
-// drawing and expanded-memory objects); none of these constructors reads a file.
+// Definitions in the order the program builds them before main. All are
+// constant-initialised (no constructor here runs code or reads a file), so they
+// stand before any global of another file is built; the files the tables load
+// are read by the program's own global after the drawing and expanded-memory
+// objects.
 #include "engine/world.h"
 
-PlayerShotTableDefine PlayerShotTable;
-PlayerShot2TableDefine PlayerShot2Table;
-ItemTableDefine ItemTable;
-EnemyShotTableDefine EnemyShotTable;
-BackTableDefine BackTable;
-BackTable2Define BackTable2;
-BackTileDefine BackTile[kBackTileCount];
-BackTileDefine BackTile2[kBackTileCount];
-PlayerDefine Player;
+constinit PlayerShotTableDefine PlayerShotTable;
+constinit PlayerShot2TableDefine PlayerShot2Table;
+constinit ItemTableDefine ItemTable;
+constinit EnemyShotTableDefine EnemyShotTable;
+constinit BackTableDefine BackTable;
+constinit BackTable2Define BackTable2;
+constinit BackTileDefine BackTile[kBackTileCount];
+constinit BackTileDefine BackTile2[kBackTileCount];
+constinit PlayerDefine Player;
 // SecondPlayer is defined with its routines, which hold its class's virtual table.
-EnemyDefine Enemy[kEnemyCount];
-PlayerShotDefine PlayerShot[kPlayerShotCount];
-EnemyShotDefine EnemyShot[kEnemyShotCount];
-EnemyShotDefine Boss[1];
-BackDefine Star[kStarCount];
-ItemDefine Item[kItemCount];
+constinit EnemyDefine Enemy[kEnemyCount];
+constinit PlayerShotDefine PlayerShot[kPlayerShotCount];
+constinit EnemyShotDefine EnemyShot[kEnemyShotCount];
+constinit EnemyShotDefine Boss[1];
+constinit BackDefine Star[kStarCount];
+constinit ItemDefine Item[kItemCount];
 
-PlayerTableDefine PlayerTable;
-SpriteSet<240> SpriteTable;
-SpriteSet<240> Explosion;
-SpriteSet<21> StarTable;
-SpriteSet<22> Menu;
-SpriteSet<10> Message;
+constinit PlayerTableDefine PlayerTable;
+constinit SpriteSet<240> SpriteTable;
+constinit SpriteSet<240> Explosion;
+constinit SpriteSet<21> StarTable;
+constinit SpriteSet<22> Menu;
+constinit SpriteSet<10> Message;
 
 uint8_t* PlayBuffer = nullptr;
 

@@ -13,6 +13,7 @@
 #include "pc/capture.h"
 #include "pc/context.h"
 #include "pc/dos.h"
+#include "pc/frontend_process.h"
 #include "pc/snapshot.h"
 
 namespace pc {
@@ -21,12 +22,6 @@ namespace {
 
 std::unique_ptr<Context> current;
 Snapshots snapshots;
-
-int64_t monotonic_ns() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 void bring_up(Machine* m, int fd, bool root) {
   current = std::make_unique<Context>();
@@ -80,9 +75,14 @@ void bring_up(Machine* m, int fd, bool root) {
   if (root && m->vga.mode == 0) c.vga.set_mode(0x03);  // as the machine boots
 }
 
+// The machine this program created, if it did. A plain pointer: at_exit runs
+// after the destructors of statics built later than its registration, current's
+// among them.
+Machine* own_machine = nullptr;
+
 void at_exit() {
-  if (!current) return;
   capture_close();
+  if (own_machine) stop_frontend(own_machine);
 }
 
 }  // namespace
@@ -91,6 +91,7 @@ Context& ctx() { return *current; }
 
 void Context::end_chain(int code) {
   capture_close();
+  if (root) stop_frontend(machine);
   fflush(stdout);
   fflush(stderr);
   _exit(code);
@@ -124,6 +125,9 @@ void boot_program() {
   }
   bring_up(m, fd, root);
   atexit(at_exit);
+  if (root) own_machine = m;
+  // A program started on its own opens the window itself.
+  if (root && !m->settings.headless && display_available()) start_frontend(m);
 }
 
 void boot_standalone(const Settings& settings) {

@@ -12,9 +12,10 @@
 namespace pc {
 
 namespace {
+// Never destroyed: capture_close runs at exit, after the destructors of statics.
 std::map<std::string, FILE*>& files() {
-  static std::map<std::string, FILE*> open;
-  return open;
+  static auto* open = new std::map<std::string, FILE*>;
+  return *open;
 }
 }  // namespace
 

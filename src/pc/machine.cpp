@@ -1,6 +1,8 @@
 #include "pc/machine.h"
 
+#include <linux/futex.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +71,27 @@ Machine* attach_machine(int* fd_out) {
 
 void detach_machine(Machine* m) {
   if (m) munmap(m, sizeof(Machine));
+}
+
+void wake_machine(Machine* m) {
+  m->wake_seq.fetch_add(1, std::memory_order_release);
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m->wake_seq), FUTEX_WAKE, INT32_MAX, nullptr,
+          nullptr, 0);
+}
+
+bool post_key(Machine* m, const KeyEvent& key) {
+  KeyboardState& k = m->keyboard;
+  const uint32_t head = k.ring_head.load(std::memory_order_relaxed);
+  if (head - k.ring_tail.load(std::memory_order_acquire) >= kKeyRingSize) return false;
+  k.ring[head % kKeyRingSize] = key;
+  k.ring_head.store(head + 1, std::memory_order_release);
+  wake_machine(m);
+  return true;
+}
+
+void request_quit(Machine* m) {
+  m->quit_requested.store(1, std::memory_order_release);
+  wake_machine(m);
 }
 
 }  // namespace pc

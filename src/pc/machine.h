@@ -253,4 +253,12 @@ Machine* create_machine(const Settings& settings, int* fd_out);
 Machine* attach_machine(int* fd_out);
 void detach_machine(Machine* m);
 
+// Wakes the program of the chain that waits on wake_seq.
+void wake_machine(Machine* m);
+// Puts a key into the key ring and wakes the running program; false when the ring
+// is full (the key is not taken).
+bool post_key(Machine* m, const KeyEvent& key);
+// Asks every program of the chain to end.
+void request_quit(Machine* m);
+
 }  // namespace pc

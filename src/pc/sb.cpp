@@ -14,14 +14,6 @@ namespace {
 
 constexpr uint8_t kDspReady = 0xAA;
 
-// The mixer as it powers up: voice, master and FM at 4 of 7, CD and line off.
-void reset_mixer(SoundState& s) {
-  std::fill(std::begin(s.mixer), std::end(s.mixer), 0);
-  s.mixer[0x04] = s.mixer[0x22] = s.mixer[0x26] = 0x99;
-  s.mixer[0x28] = s.mixer[0x2E] = 0x11;
-  s.mixer_ready = 1;
-}
-
 uint16_t rate_of(uint8_t tc) {
   const uint32_t us = 256u - tc;
   return static_cast<uint16_t>((1000000 + us / 2) / us);
@@ -40,6 +32,13 @@ void put_u32(FILE* f, long at, uint32_t v) {
 }
 
 }  // namespace
+
+void reset_mixer(SoundState& s) {
+  std::fill(std::begin(s.mixer), std::end(s.mixer), 0);
+  s.mixer[0x04] = s.mixer[0x22] = s.mixer[0x26] = 0x99;
+  s.mixer[0x28] = s.mixer[0x2E] = 0x11;
+  s.mixer_ready = 1;
+}
 
 void SoundBlaster::init(Machine* m, Dma* dma) {
   m_ = m;

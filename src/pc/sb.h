@@ -21,6 +21,11 @@
 namespace pc {
 
 struct Machine;
+struct SoundState;
+
+// The mixer as it powers up (and as register 00h resets it): voice, master and
+// FM at 4 of 7, CD and line off.
+void reset_mixer(SoundState& s);
 
 class SoundBlaster : public PortDevice, public Timed, public DmaClient {
  public:

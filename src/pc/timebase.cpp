@@ -14,12 +14,6 @@ namespace pc {
 
 namespace {
 
-int64_t monotonic_ns() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 void futex_wait(std::atomic<uint32_t>* word, uint32_t seen, int64_t ns) {
   timespec ts{};
   ts.tv_sec = ns / 1000000000;
@@ -28,6 +22,17 @@ void futex_wait(std::atomic<uint32_t>* word, uint32_t seen, int64_t ns) {
 }
 
 }  // namespace
+
+int64_t monotonic_ns() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+uint64_t real_clock(int64_t epoch_ns) {
+  const int64_t ns = monotonic_ns() - epoch_ns;
+  return static_cast<uint64_t>(static_cast<__int128>(ns) * kPitHz / 1000000000);
+}
 
 void Timebase::init(Machine* m) {
   m_ = m;
@@ -51,8 +56,7 @@ void Timebase::remove(Timed* device) {
 
 uint64_t Timebase::now() const {
   if (virtual_) return *vnow_;
-  const int64_t ns = monotonic_ns() - epoch_ns_;
-  return static_cast<uint64_t>(static_cast<__int128>(ns) * kPitHz / 1000000000);
+  return real_clock(epoch_ns_);
 }
 
 Timed* Timebase::earliest(uint64_t* when) const {

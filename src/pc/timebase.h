@@ -26,6 +26,11 @@ class Timed {
   virtual void fire(uint64_t now) = 0;
 };
 
+// CLOCK_MONOTONIC in nanoseconds.
+int64_t monotonic_ns();
+// Real time in PIT clocks since epoch_ns (a monotonic_ns() value).
+uint64_t real_clock(int64_t epoch_ns);
+
 // Exit code of every program of a chain that meets the virtual time limit.
 inline constexpr int kLimitExitCode = 124;
 

@@ -72,7 +72,7 @@ uint64_t Vga::frame_start(uint64_t k) {
   return (k * kPitHz + kRefreshHz - 1) / kRefreshHz;
 }
 
-bool Vga::in_retrace(uint64_t now) const {
+bool Vga::in_retrace(uint64_t now) {
   const uint64_t k = now * kRefreshHz / kPitHz;
   return now - frame_start(k) < kRetraceClocks;
 }
@@ -80,6 +80,10 @@ bool Vga::in_retrace(uint64_t now) const {
 uint64_t Vga::next_event() const {
   const uint64_t now = ctx().timebase.now();
   if (!polled_ || now - last_poll_ > 2 * kPitHz / kRefreshHz) return kNever;
+  return next_change(now);
+}
+
+uint64_t Vga::next_change(uint64_t now) {
   const uint64_t k = now * kRefreshHz / kPitHz;
   const uint64_t start = frame_start(k);
   if (now - start < kRetraceClocks) return start + kRetraceClocks;

@@ -20,7 +20,9 @@ class Vga : public PortDevice, public Timed {
   void init(Machine* m);
   void set_mode(uint8_t mode);
   uint8_t mode() const;
-  bool in_retrace(uint64_t now) const;
+  static bool in_retrace(uint64_t now);
+  // When the retrace next begins or ends.
+  static uint64_t next_change(uint64_t now);
 
   uint64_t next_event() const override;
   void fire(uint64_t) override {}

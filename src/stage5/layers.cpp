@@ -1,6 +1,7 @@
 #include "stage5/layers.h"
 
-#include <vector>
+#include "pc/farheap.h"
+#include "qvaclass/fatal.h"
 
 uint8_t* mapstar = nullptr;
 uint8_t* mapback = nullptr;
@@ -11,9 +12,6 @@ const uint8_t PatternAddressNumber[22] = {0, 1, 2, 3, 4, 5, 6, 2, 7, 8, 8,
                                           9, 10, 11, 15, 15, 16, 16, 0, 0, 15, 13};
 
 namespace {
-
-// The blocks live until the program ends.
-std::vector<uint8_t> storage[3];
 
 int32_t& length_of(LayerId id) {
   switch (id) {
@@ -32,9 +30,10 @@ uint8_t* ReadLayer(LayerId id, FILE* f) {
   const uint8_t hi = next_byte(f);
   const uint8_t lo = next_byte(f);
   const int32_t n = hi * 256 + lo;
-  std::vector<uint8_t>& block = storage[static_cast<int>(id)];
-  block.assign(static_cast<size_t>(n) + 1, 0);
+  // The block lives until the program ends; an empty layer still gets one.
+  auto* block = static_cast<uint8_t*>(pc::farmalloc(static_cast<uint32_t>(n > 0 ? n : 1)));
+  if (!block) qva::fatal("Insufficient Memory!!!");
   for (int32_t i = 0; i < n; ++i) block[i] = next_byte(f);
   length_of(id) = n;
-  return block.data();
+  return block;
 }

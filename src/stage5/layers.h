@@ -15,8 +15,9 @@ uint8_t* OpenMapStage1_2(const char* name, uint8_t* old);
 uint8_t* OpenMapStage1_3(const char* name, uint8_t* old);
 
 enum class LayerId { kStar, kBack, kEnemy };
-// Reads a layer from an open stream into its block and length global; missing
-// bytes of a short file read as 255.
+// Reads a layer from an open stream into a new block and its length global;
+// missing bytes of a short file read as 255. No memory for the block ends the
+// program with "Insufficient Memory!!!".
 uint8_t* ReadLayer(LayerId id, FILE* f);
 
 // A byte of a layer; outside the layer it reads as 255, which no record uses.

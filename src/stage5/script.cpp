@@ -1,5 +1,6 @@
 #include "stage5/script.h"
 
+#include "engine/audio.h"
 #include "engine/world.h"
 #include "stage5/behaviours.h"
 #include "stage5/layers.h"

@@ -2,11 +2,10 @@
 #pragma once
 #include <cstdint>
 
-void Stage2();
+#include "engine/stage.h"
+
 int16_t SelectEnemy();
 void AppearEnemy();
 void AppearShipEnemy();
 void AppearBossEnemy();
 void ControlScrollSpeed();
-// Starts the boss's song or CD track by the music kind.
-void StartBossMusic();

@@ -2,9 +2,10 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/stage.h"
+
 void EaseScrollSpeed();
 int16_t BackScroll();
 void StarScroll();
-void RestoreBack();
 // Brings in one column of the back-tile layer at x from back_scrollx.
 void PlaceColumn(int16_t x);

@@ -46,6 +46,48 @@ class EnemyDefine : public CommonDefine {
   void Explose3(int16_t row, int16_t frame);
   void ExploseN(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t n);
   void Put(int16_t mode);
+
+  // Behaviours by kind: MoveStage1_1 moves kind 0, MoveStage1_20 kind 19.
+  void MoveStage1_1();
+  void MoveStage1_2();
+  void MoveStage1_3();
+  void MoveStage1_4();
+  void MoveStage1_5();
+  void MoveStage1_6();
+  void MoveStage1_7();
+  void MoveStage1_8();
+  void MoveStage1_9();
+  void MoveStage1_10();
+  void MoveStage1_11();
+  void MoveStage1_12();
+  void MoveStage1_13();
+  void MoveStage1_14();
+  void MoveStage1_15();
+  void MoveStage1_16();
+  void MoveStage1_17();
+  void MoveStage1_18();
+  void MoveStage1_19() {}
+  void MoveStage1_20() {}
+  void MoveStage1_Boss();
+  void MoveStage1_Boss2();
+  void MoveStage1_Boss3() {}
+
+  void AttackStage1_1(int16_t dx, int16_t dy);
+  void AttackStage1_2(int16_t dx, int16_t dy, int16_t time);
+  void AttackStage1_3(int16_t dx, int16_t dy);
+  void AttackStage1_4(int16_t dx, int16_t dy, int16_t n);
+  void AttackStage1_5(int16_t dx, int16_t dy);
+  void AttackStage1_6(int16_t dx, int16_t dy, int16_t vx, int16_t vy);
+  void AttackStage1_7(int16_t dx, int16_t dy);
+  void AttackStage1_8(int16_t dx, int16_t dy);
+  void AttackStage1_9(int16_t dx, int16_t dy);
+  void AttackStage1_10(int16_t dx, int16_t dy);
+  void AttackStage1_11(int16_t dx, int16_t dy);
+  void AttackStage1_12(int16_t dx, int16_t dy);
+  void AttackStage1_13(int16_t dx, int16_t dy, int16_t vx, int16_t vy);
+  void AttackStage1_Boss(int16_t dx, int16_t dy, int16_t unused);
+  void AttackStage1_Boss2() {}
+  void AttackStage1_Boss3() {}
 };
 
 class EnemyShotDefine : public CommonDefine {

@@ -8,6 +8,7 @@
 #include "pc/context.h"
 #include "pc/wav.h"
 #include "support/machine_fixture.h"
+#include "support/sb_ports.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -25,35 +26,9 @@ void sb_irq() {
   pc::outportb(0x20, 0x20);
 }
 
-void dsp(uint8_t byte) { pc::outportb(kBase + 0x0C, byte); }
+void dsp(uint8_t byte) { test::dsp(kBase, byte); }
 
-bool reset_dsp(uint16_t base) {
-  pc::outportb(base + 6, 1);
-  pc::outportb(base + 6, 0);
-  return (pc::inportb(base + 0x0E) & 0x80) && pc::inportb(base + 0x0A) == 0xAA;
-}
-
-// Channel 1 from linear address a for n bytes, then the DSP block.
-void program_dma(uint32_t a, uint32_t n) {
-  pc::outportb(0x0A, 0x05);
-  pc::outportb(0x0C, 0x00);
-  pc::outportb(0x0B, 0x49);
-  pc::outportb(0x02, static_cast<uint8_t>(a));
-  pc::outportb(0x02, static_cast<uint8_t>(a >> 8));
-  pc::outportb(0x83, static_cast<uint8_t>(a >> 16));
-  pc::outportb(0x03, static_cast<uint8_t>(n - 1));
-  pc::outportb(0x03, static_cast<uint8_t>((n - 1) >> 8));
-  pc::outportb(0x0A, 0x01);
-}
-
-void play_block(uint32_t n) {
-  dsp(0xD1);
-  dsp(0x40);
-  dsp(kTc);
-  dsp(0x14);
-  dsp(static_cast<uint8_t>(n - 1));
-  dsp(static_cast<uint8_t>((n - 1) >> 8));
-}
+void play_block(uint32_t n) { test::play_block(kBase, kTc, n); }
 
 uint16_t dma_count() {
   pc::outportb(0x0C, 0x00);
@@ -75,7 +50,7 @@ class SoundBlaster : public test::MachineTest {
     irqs = 0;
     pc::setvect(0x0D, sb_irq);
     pc::outportb(0x21, pc::inportb(0x21) & ~0x20);
-    ASSERT_TRUE(reset_dsp(kBase));
+    ASSERT_TRUE(test::reset_dsp(kBase));
   }
 
   void fill(uint32_t a, uint32_t n) {
@@ -101,7 +76,7 @@ class SoundBlaster : public test::MachineTest {
 TEST_F(SoundBlaster, ABlockPlaysAtItsRateAndEndsWithTheIrqAndTerminalCount) {
   constexpr uint32_t a = 0x23456, n = 3000;
   fill(a, n);
-  program_dma(a, n);
+  test::program_dma(a, n);
   play_block(n);
   const uint64_t t0 = pc::ctx().timebase.now();
   EXPECT_EQ(pc::ctx().sb.time_constant(), kTc);
@@ -121,7 +96,7 @@ TEST_F(SoundBlaster, ABlockPlaysAtItsRateAndEndsWithTheIrqAndTerminalCount) {
 
 TEST_F(SoundBlaster, TheAddressWrapsWithinItsPage) {
   fill(0x10000, 0x10000);
-  program_dma(0x1FFF0, 32);
+  test::program_dma(0x1FFF0, 32);
   play_block(32);
   wait_irq();
   const std::vector<uint8_t> bytes = streamed();
@@ -134,7 +109,7 @@ TEST_F(SoundBlaster, TheAddressWrapsWithinItsPage) {
 TEST_F(SoundBlaster, HaltStopsTheBlockWithoutAnIrqAndFreezesTheCount) {
   constexpr uint32_t a = 0x30000, n = 2000;
   fill(a, n);
-  program_dma(a, n);
+  test::program_dma(a, n);
   play_block(n);
   const uint64_t t0 = pc::ctx().timebase.now();
   spend_until(t0 + clocks_for(500));
@@ -158,7 +133,7 @@ TEST_F(SoundBlaster, HaltStopsTheBlockWithoutAnIrqAndFreezesTheCount) {
 TEST_F(SoundBlaster, AMaskedChannelHoldsTheBlockUntilItIsUnmasked) {
   constexpr uint32_t a = 0x30000, n = 100;
   fill(a, n);
-  program_dma(a, n);
+  test::program_dma(a, n);
   pc::outportb(0x0A, 0x05);
   play_block(n);
   run_ms(100);
@@ -176,13 +151,13 @@ TEST_F(SoundBlaster, AnUnacknowledgedIrqRaisesNoSecondInterrupt) {
     pc::outportb(0x20, 0x20);  // no read of base+0Eh
   });
   for (int i = 0; i < 2; ++i) {
-    program_dma(0x30000, 10);
+    test::program_dma(0x30000, 10);
     play_block(10);
     run_ms(10);
   }
   EXPECT_EQ(irqs, 1);
   pc::inportb(kBase + 0x0E);
-  program_dma(0x30000, 10);
+  test::program_dma(0x30000, 10);
   play_block(10);
   run_ms(10);
   EXPECT_EQ(irqs, 2);
@@ -242,8 +217,8 @@ class ConfiguredSoundBlaster : public test::MachineTest {
 };
 
 TEST_F(ConfiguredSoundBlaster, AnswersAtItsOwnBasePortAndIrq) {
-  EXPECT_FALSE(reset_dsp(0x220));
-  ASSERT_TRUE(reset_dsp(0x240));
+  EXPECT_FALSE(test::reset_dsp(0x220));
+  ASSERT_TRUE(test::reset_dsp(0x240));
   pc::setvect(0x0F, [] {
     ++irqs;
     pc::inportb(0x24E);
@@ -251,7 +226,7 @@ TEST_F(ConfiguredSoundBlaster, AnswersAtItsOwnBasePortAndIrq) {
   });
   irqs = 0;
   pc::outportb(0x21, pc::inportb(0x21) & ~0x80);
-  program_dma(0x30000, 10);
+  test::program_dma(0x30000, 10);
   pc::outportb(0x24C, 0x14);
   pc::outportb(0x24C, 9);
   pc::outportb(0x24C, 0);
@@ -265,7 +240,7 @@ class NoSoundCard : public test::MachineTest {
 };
 
 TEST_F(NoSoundCard, NothingAnswersAtTheBasePort) {
-  EXPECT_FALSE(reset_dsp(0x220));
+  EXPECT_FALSE(test::reset_dsp(0x220));
   EXPECT_EQ(pc::inportb(0x225), 0xFF);
 }
 
@@ -278,9 +253,9 @@ class CapturedSoundBlaster : public test::MachineTest {
 };
 
 TEST_F(CapturedSoundBlaster, ThePlayedBytesGoToAWaveFileWhoseHeaderIsAlwaysRight) {
-  ASSERT_TRUE(reset_dsp(kBase));
+  ASSERT_TRUE(test::reset_dsp(kBase));
   for (uint32_t i = 0; i < 400; ++i) pc::memory_base()[0x30000 + i] = static_cast<uint8_t>(i);
-  program_dma(0x30000, 400);
+  test::program_dma(0x30000, 400);
   play_block(400);
   spend_until(pc::ctx().timebase.now() + pc::ms_to_clocks(20));  // part of the block
   dsp(0xD0);

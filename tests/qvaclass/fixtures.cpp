@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -28,8 +29,12 @@ Bytes rows_of(std::initializer_list<std::string_view> rows) {
 }
 
 Bytes record_of(uint8_t height, uint8_t width, const Bytes& rows) {
-  Bytes r{static_cast<uint8_t>(rows.size() >> 8), static_cast<uint8_t>(rows.size()), height, width};
-  r.insert(r.end(), rows.begin(), rows.end());
+  Bytes r(4 + rows.size());
+  r[0] = static_cast<uint8_t>(rows.size() >> 8);
+  r[1] = static_cast<uint8_t>(rows.size());
+  r[2] = height;
+  r[3] = width;
+  std::copy(rows.begin(), rows.end(), r.begin() + 4);
   return r;
 }
 

@@ -49,7 +49,7 @@ TEST_F(Collide, TheLastProbeOfAMainShotDecides) {
   };
   // Enemy colour under +8 wins over terrain at +12; terrain under +8 wins over the enemy at +12.
   for (Case c : {Case{90, 200, 4}, Case{200, 90, 5}, Case{200, 112, 4}, Case{112, 112, 5}}) {
-    SetUp();
+    reset();
     enemy(0, 110, 50, 40, 20, 5);
     shot(0, 1, 100, 50);
     paint(112, 50, c.at12);
@@ -77,7 +77,7 @@ TEST_F(Collide, DeathAddsTheScoreExceptForTheJawsAndTheLinkNeverDies) {
     int16_t state;
   };
   for (Case c : {Case{3, 100, 4}, Case{14, 0, 4}, Case{15, 0, 4}, Case{16, 0, 1}}) {
-    SetUp();
+    reset();
     enemy(0, 110, 50, 40, 20, 0, c.kind);
     EnemyDie(0);
     EXPECT_EQ(SCORE, c.score) << c.kind;
@@ -90,7 +90,7 @@ TEST_F(Collide, RammingCostsBothSides) {
     int16_t kind, hp, energy_after, hp_after, max_gauge_loss;
   };
   for (Case c : {Case{3, 35, 127, 29, 2}, Case{16, 0, 120, 0, 0}, Case{3, 8, 128, 2, 0}}) {
-    SetUp();
+    reset();
     Player.x = 100;
     Player.y = 60;
     Player.width = 32;
@@ -122,7 +122,7 @@ TEST_F(Collide, ItemsTakeEffectByKind) {
   };
   for (Case c : {Case{1, 105, 50, 130, 50, 5}, Case{1, 104, 50, 129, 50, 5}, Case{2, 50, 60, 50, 90, 6},
                  Case{2, 50, 100, 50, 130, 6}}) {
-    SetUp();
+    reset();
     Player.x = 100;
     Player.y = 60;
     Player.width = 32;
@@ -215,6 +215,79 @@ TEST_F(Collide, LaserLineStrikesAndEndsOnAWall) {
   Collide6();
   EXPECT_EQ(Player.laserflag, 0);
   EXPECT_EQ(t.target, -1);
+}
+
+TEST_F(Collide, FieldWaveAndBeamStrikeByTheirOwnRules) {
+  // Force field: every enemy its box overlaps. Sonic wave: on counter 4 only,
+  // every enemy across x - 20 .. x + 80, with the hit sparks. Beam: while its
+  // first segment's counter is 18..30, every enemy level with it.
+  enemy(0, 100, 60, 20, 20, 50);
+  enemy(1, 170, 60, 20, 20, 50);
+  enemy(2, 250, 20, 20, 20, 50);
+  PlayerShotDefine& field = shot(40, 12, 95, 60, 2);
+  field.width = field.height = 30;
+  Collide1();
+  EXPECT_EQ(Enemy[0].hitpoint, 48);
+  EXPECT_EQ(Enemy[1].hitpoint, 50);
+  reset();
+  enemy(0, 100, 60, 20, 20, 50);
+  enemy(1, 170, 60, 20, 20, 50);
+  enemy(2, 250, 20, 20, 20, 50);
+  PlayerShotDefine& wave = shot(40, 13, 100, 60, 20);
+  for (int16_t c : {3, 4}) {
+    wave.counter = c;
+    Collide1();
+  }
+  EXPECT_EQ(Enemy[0].hitpoint, 30);
+  EXPECT_EQ(Enemy[1].hitpoint, 30);
+  EXPECT_EQ(Enemy[2].hitpoint, 50);
+  EXPECT_EQ(Enemy[1].hittimer, 1);
+  reset();
+  enemy(0, 300, 60, 20, 20, 50);
+  enemy(1, 100, 20, 20, 20, 50);
+  for (int k = 0; k < 2; ++k) {
+    PlayerShotDefine& seg = shot(32 + k, 11, 60, 60, 4);
+    seg.height = 10;
+    seg.counter = 18;
+  }
+  Collide1();
+  EXPECT_EQ(Enemy[0].hitpoint, 42);  // both segments strike across the whole width
+  EXPECT_EQ(Enemy[1].hitpoint, 50);
+}
+
+TEST_F(Collide, ExplodingMissilesHurtEveryFrame) {
+  enemy(0, 100, 60, 20, 20, 5);
+  PlayerShotDefine& m = shot(41, 2, 100, 60, 1);
+  m.state = 3;
+  for (int i = 0; i < 3; ++i) Collide7();
+  EXPECT_EQ(Enemy[0].hitpoint, 2);
+}
+
+TEST_F(Collide, EnemyShotsOnTheSecondShipEndByKind) {
+  SecondPlayer.state = 1;
+  SecondPlayer.x = 100;
+  SecondPlayer.y = 60;
+  SecondPlayer.width = 16;
+  SecondPlayer.height = 8;
+  paint_rect(92, 56, 16, 8, 20);
+  struct Case {
+    int16_t kind, state_after;
+  };
+  int16_t energy = 20;
+  for (Case c : {Case{0, 2}, Case{4, 3}, Case{7, 1}, Case{13, 1}}) {
+    EnemyShotDefine& s = EnemyShot[0];
+    s = EnemyShotDefine{};
+    s.state = 1;
+    s.kind = c.kind;
+    s.x = 100;
+    s.y = 60;
+    s.width = s.height = 4;
+    s.damage = 3;
+    Collide5_2();
+    EXPECT_EQ(s.state, c.state_after) << c.kind;
+    if (c.kind <= 12) energy = static_cast<int16_t>(energy - 3);
+    EXPECT_EQ(SecondPlayer.energy, energy) << c.kind;
+  }
 }
 
 TEST_F(Collide, HomingMissilesCanBeShotDown) {

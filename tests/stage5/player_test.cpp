@@ -29,7 +29,7 @@ TEST_F(Ship, BrokenThirdGaugeSlowsTheShip) {
     int16_t gauge, dy, dx;
   };
   for (Case c : {Case{22, 4, 3}, Case{0, 3, 2}}) {
-    SetUp();
+    reset();
     Player.Init();
     Player.part3 = c.gauge;
     PlayerMove();  // the speed follows the gauge from the next frame

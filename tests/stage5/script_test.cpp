@@ -57,7 +57,7 @@ TEST_F(Script, EntrySidesPlaceTheEnemyAtTheEdge) {
     int16_t x, y;
   };
   for (Case c : {Case{1, 50, 82, -10}, Case{2, 70, 360, 70}, Case{3, 50, 82, 154}, Case{4, 70, -40, 70}}) {
-    SetUp();
+    reset();
     SpriteTable.width[12 * 3] = 40;
     SpriteTable.height[12 * 3] = 21;
     set_enemy_layer({c.entry, c.coord, 3});
@@ -104,7 +104,7 @@ TEST_F(Script, FullPoolMakesTheScriptWaitButSpeedRecordsPass) {
 TEST_F(Script, SpeedRecordsSetTheTarget) {
   const int16_t want[4] = {1, 2, 4, 8};
   for (uint8_t k = 25; k <= 28; ++k) {
-    SetUp();
+    reset();
     set_enemy_layer({2, 0, k});
     enemy_scrollx2 = 3;
     SelectEnemy();

@@ -20,7 +20,7 @@ TEST_F(Scroll, NewColumnComesEvery16OverSpeedFrames) {
     int period;
   };
   for (Case c : {Case{1, 16}, Case{2, 8}, Case{4, 4}, Case{8, 2}}) {
-    SetUp();
+    reset();
     set_back_layer(std::vector<uint8_t>(9 * 40, 3));
     ScrollSpeed = ScrollSpeedNew = c.speed;
     std::vector<int> placed;

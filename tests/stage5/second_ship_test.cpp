@@ -35,7 +35,7 @@ TEST_F(SecondShip, DestroyedBelowZeroEnergyOrOnAWall) {
     int16_t state;
   };
   for (Case c : {Case{0, 112, 1}, Case{-1, 112, 0}, Case{20, 95, 0}}) {
-    SetUp();
+    reset();
     flying();
     SecondPlayer.energy = c.energy;
     paint(108, 60, c.colour);

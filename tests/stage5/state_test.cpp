@@ -103,6 +103,18 @@ TEST_F(StateFile, NormalStartCarriesTheShipAndStartsEveryLayerAtZero) {
   EXPECT_EQ(scrollx, 0);
 }
 
+TEST_F(StateFile, NormalStartTakesTheShipWhateverThePreviousStagesPositions) {
+  set_enemy_layer(layer_with_markers(600, {}));
+  SavedState s = state_with(90000, 80000, 70000, 321);
+  s.ship[7] = 99;
+  apply(s, 0);
+  EXPECT_EQ(SCORE, 321);
+  EXPECT_EQ(Player.energy, 99);
+  EXPECT_EQ(enemy_scrollx, 0);
+  EXPECT_EQ(back_scrollx, 0);
+  EXPECT_EQ(scrollx, 0);
+}
+
 TEST_F(StateFile, CarriedSpecialMovesThatNeedTheirShotsAreReset) {
   struct Case {
     int16_t special, kept;
@@ -132,12 +144,12 @@ TEST_F(StateFile, ShortOrOutOfRangeFileCountsAsMissing) {
       {"roll counter 4", 2, 4},                   {"direction 3", 4, 3},
   };
   for (const Case& c : cases) {
-    SetUp();
+    reset();
     set_enemy_layer(layer_with_markers(600, {}));
     SavedState s = state_with(0, 0, 36, 777);
     if (c.word < 0) s.enemy = c.value;
     else s.ship[c.word] = static_cast<int16_t>(c.value);
-    apply(s, 0);
+    apply(s, 1);
     EXPECT_EQ(SCORE, 0) << c.what;
   }
   SetUp();

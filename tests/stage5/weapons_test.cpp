@@ -20,7 +20,7 @@ TEST_F(Weapons, PsychoShotNeedsItsCost) {
     int16_t shot_state, psycho_after;
   };
   for (Case c : {Case{4, 0, 4}, Case{5, 1, 0}}) {
-    SetUp();
+    reset();
     Player.Init();
     Player.psychoenergy = c.psycho;
     hold(kCtrl);
@@ -52,7 +52,7 @@ TEST_F(Weapons, SequenceKeysMustFollowWithinTenFrames) {
     bool fired;
   };
   for (Case c : {Case{10, true}, Case{11, true}, Case{12, false}}) {
-    SetUp();
+    reset();
     Player.Init();
     hold(kCtrl);
     type(kRight);

@@ -30,7 +30,7 @@ void World::hold(uint8_t key, bool down) {
 namespace {
 
 template <class T, int N>
-void reset(T (&pool)[N]) {
+void clear_pool(T (&pool)[N]) {
   for (T& o : pool) o = T{};
 }
 
@@ -50,12 +50,17 @@ void load_layer(LayerId id, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 void World::SetUp() {
-  reset(Enemy);
-  reset(PlayerShot);
-  reset(EnemyShot);
-  reset(Star);
-  reset(Item);
-  reset(BackTile);
+  MachineTest::SetUp();
+  reset();
+}
+
+void World::reset() {
+  clear_pool(Enemy);
+  clear_pool(PlayerShot);
+  clear_pool(EnemyShot);
+  clear_pool(Star);
+  clear_pool(Item);
+  clear_pool(BackTile);
   Player = PlayerDefine{};
   SecondPlayer = SecondPlayerDefine{};
   std::memset(buffer, 112, sizeof buffer);

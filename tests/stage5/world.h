@@ -1,4 +1,4 @@
-// A fresh set of the stage program's globals for each test, with sprite tables
+// A fresh machine and a fresh set of the stage program's globals for each test, with sprite tables
 // of known sizes and recorders of the effects and boss music started.
 #pragma once
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "engine/effects.h"
 #include "engine/world.h"
+#include "support/machine_fixture.h"
 
 namespace test {
 
@@ -19,9 +20,11 @@ extern std::vector<PlayedEffect> played;
 extern int boss_music_starts;
 extern int form_icons;
 
-class World : public ::testing::Test {
+class World : public MachineTest {
  protected:
   void SetUp() override;
+  // The globals as a program starts with them (for each case of a table).
+  static void reset();
   // Gives every entry of a table a sprite of that size (and a distinct pointer).
   template <int N>
   static void fill(SpriteSet<N>& table, int16_t w, int16_t h) {

@@ -2,11 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +57,7 @@ GameFolder::~GameFolder() {
 }
 
 void GameFolder::write(const std::string& name, const std::string& content) const {
+  std::remove(file(name).c_str());  // a link to the game folder's file is replaced, not written through
   std::ofstream out(file(name), std::ios::binary);
   out << content;
 }
@@ -64,14 +70,29 @@ bool GameFolder::exists(const std::string& name) const {
 }
 
 RunResult GameFolder::pcrun(const std::vector<std::string>& args) const {
-  const std::string out_path = path_ + "/.pcrun.out", err_path = path_ + "/.pcrun.err";
+  return finish(start_pcrun(args));
+}
+
+pid_t GameFolder::start_pcrun(const std::vector<std::string>& args) const {
+  return start(std::string(VORLASK_GAME_DIR) + "/pcrun", args);
+}
+
+pid_t GameFolder::start_program(const std::string& name,
+                                const std::vector<std::string>& words) const {
+  return start(file(name), words);
+}
+
+pid_t GameFolder::start(const std::string& exe, const std::vector<std::string>& args) const {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addchdir_np(&fa, path_.c_str());
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const std::string exe = std::string(VORLASK_GAME_DIR) + "/pcrun";
+  posix_spawn_file_actions_addopen(&fa, 1, out_path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err_path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
   std::vector<std::string> words{exe};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -85,20 +106,35 @@ RunResult GameFolder::pcrun(const std::vector<std::string>& args) const {
   for (auto& w : env_words) env.push_back(w.data());
   env.push_back(nullptr);
   pid_t pid = 0;
+  if (posix_spawn(&pid, exe.c_str(), &fa, &attr, argv.data(), env.data()) != 0) pid = -1;
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
+RunResult GameFolder::finish(pid_t pid, int seconds) const {
   RunResult r;
-  if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), env.data()) != 0) {
-    posix_spawn_file_actions_destroy(&fa);
-    r.err = "cannot start pcrun";
+  if (pid < 0) {
+    r.err = "cannot start the run";
     return r;
   }
-  posix_spawn_file_actions_destroy(&fa);
+  bool timed_out = false;
+  if (seconds > 0) {
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    pollfd p{pidfd, POLLIN, 0};
+    timed_out = pidfd >= 0 && poll(&p, 1, seconds * 1000) == 0;
+    if (pidfd >= 0) close(pidfd);
+    if (timed_out) kill(-pid, SIGKILL);
+  }
   int status = 0;
-  waitpid(pid, &status, 0);
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = slurp(out_path);
-  r.err = slurp(err_path);
-  unlink(out_path.c_str());
-  unlink(err_path.c_str());
+  r.out = slurp(out_path());
+  r.err = slurp(err_path());
+  if (timed_out) r.err += "\n(killed after " + std::to_string(seconds) + " s)";
+  unlink(out_path().c_str());
+  unlink(err_path().c_str());
   return r;
 }
 

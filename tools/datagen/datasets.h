@@ -10,6 +10,7 @@ namespace datagen {
 using DataSet = bool (*)(const Folder&);
 
 bool library_files(const Folder& out);  // loaded by every drawing object
+bool ship_files(const Folder& out);     // loaded by every stage program
 bool stage1_files(const Folder& out);
 bool stage2_files(const Folder& out);
 bool stage3_files(const Folder& out);
@@ -21,8 +22,8 @@ bool effect_files(const Folder& out);  // the effects
 bool disc_files(const Folder& out);    // the virtual disc
 
 inline constexpr DataSet kDataSets[] = {
-    library_files, stage1_files, stage2_files, stage3_files,
-    stage4_files,  stage5_files, stage6_files, song_files, effect_files, disc_files,
+    library_files, ship_files,   stage1_files, stage2_files, stage3_files, stage4_files,
+    stage5_files,  stage6_files, song_files,   effect_files, disc_files,
 };
 
 }  // namespace datagen

@@ -1,5 +1,6 @@
 #include "sprite_writer.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "qvaclass/sprite_format.h"
@@ -33,12 +34,12 @@ Bytes sprite_record(const Image& picture, int width_byte) {
   for (int y = 0; y < picture.height(); ++y) encode_row(picture, y, rows);
   rows.push_back(qva::kRowEnd);  // the row the callers leave undrawn
   assert(rows.size() < 0x8000);
-  Bytes record(qva::kRecordHeader);
+  Bytes record(qva::kRecordHeader + rows.size());
   qva::pack_header(qva::RecordHeader{static_cast<uint16_t>(rows.size()),
                                      static_cast<uint8_t>(picture.height() + 1),
                                      static_cast<uint8_t>(width_byte)},
                    record.data());
-  record.insert(record.end(), rows.begin(), rows.end());
+  std::copy(rows.begin(), rows.end(), record.begin() + qva::kRecordHeader);
   return record;
 }
 

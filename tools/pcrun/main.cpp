@@ -17,6 +17,7 @@
 #include "keyscript.h"
 #include "pc/vga.h"
 #include "pc/font.h"
+#include "pc/frontend_process.h"
 #include "pc/machine.h"
 #include "pc/screen.h"
 #include "pc/snapshot.h"
@@ -197,10 +198,8 @@ int main(int argc, char** argv) {
       !copy_string(settings.capture_dir, sizeof settings.capture_dir,
                    capture.empty() ? "" : absolute(capture)))
     usage_error("a folder name is too long");
-  if (!settings.headless) {
-    fprintf(stderr, "pcrun: this build has no front end yet; run with --headless\n");
-    return kUsageError;
-  }
+  if (!settings.headless && !pc::display_available())
+    usage_error("no display to open the window on (DISPLAY is not set); use --headless");
 
   int fd = -1;
   pc::Machine* m = pc::create_machine(settings, &fd);
@@ -215,11 +214,7 @@ int main(int argc, char** argv) {
     m->snaps[k].time = pc::ms_to_clocks(snaps[k].ms);
     copy_string(m->snaps[k].path, sizeof m->snaps[k].path, snaps[k].path);
   }
-  {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    m->real_epoch_ns = static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-  }
+  m->real_epoch_ns = pc::monotonic_ns();
   // The machine boots into text mode.
   m->vga.mode = 0x03;
   pc::default_palette(0x03, m->vga.dac);
@@ -227,6 +222,8 @@ int main(int argc, char** argv) {
     m->text[k] = ' ';
     m->text[k + 1] = 0x07;
   }
+
+  if (!settings.headless && !pc::start_frontend(m)) return kCannotStart;
 
   std::string program = argv[i];
   if (program.find('/') == std::string::npos) program = "./" + program;
@@ -236,11 +233,13 @@ int main(int argc, char** argv) {
   int rc = posix_spawn(&pid, program.c_str(), nullptr, nullptr, child_argv.data(), environ);
   if (rc != 0) {
     fprintf(stderr, "pcrun: cannot start %s: %s\n", argv[i], strerror(rc));
+    pc::stop_frontend(m);
     return kCannotStart;
   }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  pc::stop_frontend(m);
   int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (m->limit_hit.load()) {
     fprintf(stderr, "pcrun: the time limit was met\n");

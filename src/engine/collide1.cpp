@@ -1,9 +1,7 @@
-// Player shots against terrain, enemies and enemy shots.
+// Player shots against terrain and enemies.
 #include <initializer_list>
 
-#include "engine/box.h"
-#include "engine/collide.h"
-#include "engine/world.h"
+#include "engine/collide_probe.h"
 
 namespace {
 
@@ -45,19 +43,6 @@ Found hit_point(const PlayerShotDefine& s) {
   }
 }
 
-void damage(int16_t i, int16_t power) {
-  Enemy[i].hitpoint = static_cast<int16_t>(Enemy[i].hitpoint - power);
-  EnemyDie(i);
-}
-
-// Enemies in state 1 that a test picks out lose the power.
-template <class Pick>
-void strike(int16_t power, Pick pick) {
-  for (int16_t i = 0; i < kEnemyCount; ++i) {
-    if (Enemy[i].state == 1 && pick(Enemy[i])) damage(i, power);
-  }
-}
-
 void on_hit(PlayerShotDefine& s) {
   s.state = s.kind == 2 ? 3 : 2;
 }
@@ -68,7 +53,7 @@ void hit_enemies(PlayerShotDefine& s, const Found& f) {
     if (f.hit == Hit::kTerrain) on_hit(s);
     const Box box = e.kind == 14 ? Box{e.x - e.width, e.y - e.height, e.x + e.width, e.y + e.height} : BoxOf(e);
     if (e.state == 1 && Contains(box, f.x, f.y)) {
-      if (f.hit != Hit::kTerrain) damage(i, s.power);
+      if (f.hit != Hit::kTerrain) DamageEnemy(i, s.power);
       on_hit(s);
       if (s.kind == 14 && Player.armlevel == 2) {
         s.state = 3;
@@ -92,7 +77,7 @@ void beam(const PlayerShotDefine& s) {
   const PlayerShotDefine& first = PlayerShot[32];
   if (first.counter < 18 || first.counter > 30) return;
   const Box reach = BoxOf(first);
-  strike(s.power, [&](const EnemyDefine& e) {
+  Strike(s.power, [&](const EnemyDefine& e) {
     const Box b = BoxOf(e);
     return b.t < reach.b && reach.t < b.b;
   });
@@ -101,10 +86,10 @@ void beam(const PlayerShotDefine& s) {
 void shot_pass(PlayerShotDefine& s) {
   switch (s.kind) {
     case 11: beam(s); return;
-    case 12: strike(s.power, [&](const EnemyDefine& e) { return Overlap(BoxOf(e), BoxOf(s)); }); return;
+    case 12: Strike(s.power, [&](const EnemyDefine& e) { return Overlap(BoxOf(e), BoxOf(s)); }); return;
     case 13:
       if (s.counter != 4) return;
-      strike(s.power, [&](EnemyDefine& e) {
+      Strike(s.power, [&](EnemyDefine& e) {
         const Box b = BoxOf(e);
         const bool hit = b.l < s.x + 80 && s.x - 20 < b.r;
         if (hit) e.hittimer = 1;
@@ -127,23 +112,5 @@ void shot_pass(PlayerShotDefine& s) {
 void Collide1() {
   for (PlayerShotDefine& s : PlayerShot) {
     if (s.state == 1) shot_pass(s);
-  }
-}
-
-void Collide7() {
-  for (PlayerShotDefine& s : PlayerShot) {
-    if (s.state != 3 || (s.kind != 2 && s.kind != 14)) continue;
-    strike(s.power, [&](const EnemyDefine& e) { return Overlap(BoxOf(e), BoxOf(s)); });
-  }
-}
-
-void Collide9() {
-  for (PlayerShotDefine& p : PlayerShot) {
-    if (p.state != 1) continue;
-    for (EnemyShotDefine& e : EnemyShot) {
-      if (e.state != 1 || e.kind != 2 || !Overlap(BoxOf(p), BoxOf(e))) continue;
-      e.state = 2;
-      if (p.kind == 1 || p.kind == 14) p.state = 2;
-    }
   }
 }

@@ -1,0 +1,10 @@
+// Enemy shots against the second ship.
+#include "engine/collide_probe.h"
+
+void Collide5_2() {
+  for (EnemyShotDefine& s : EnemyShot) {
+    if ((s.state != 1 && s.state != 3) || s.kind < 0 || s.kind > 12 || !OnShip(s.x, s.y)) continue;
+    if (s.kind != 7) EndShot(s);
+    if (Touch(BoxOf(s), BoxOf(SecondPlayer))) Lose(SecondPlayer.energy, s.damage);
+  }
+}

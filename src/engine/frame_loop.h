@@ -1,0 +1,16 @@
+// The stage frame loop.
+#pragma once
+#include <cstdint>
+
+int16_t PeluMain(int16_t music);
+
+// How the frames of a stage pass end: StageClear, GameOver and Break in turn.
+enum class PassEnd { kNone, kCleared, kLost, kQuit };
+PassEnd EndOfFrames();
+void SelectStage(int16_t n);
+int16_t StageClear();
+int16_t GameOver();
+int16_t VerticalRetrace();
+void ChangePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b);
+void SpecialKey();
+int16_t Break();
