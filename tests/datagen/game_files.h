@@ -19,9 +19,8 @@ inline std::string game_file(const std::string& name) {
 
 // Every song a program loads, each in the three forms.
 inline const std::vector<std::string> kSongs = {
-    "stage1",   "boss1",    "stage2-1", "stage2-2", "boss2",    "stage3-1", "stage3-2",
-    "boss3",    "stage4-1", "stage4-2", "boss4",    "stage5-1", "stage5-2", "boss5",
-    "stage6",   "rosk",     "open",     "ending"};
+    "stage1",   "boss1", "stage2-1", "stage2-2", "boss2", "stage3-1", "stage3-2", "boss3", "stage4-1",
+    "stage4-2", "boss4", "stage5-1", "stage5-2", "boss5", "stage6",   "rosk",     "open",  "ending"};
 
 // The FM songs with the bank each program loads them with.
 struct FmSong {
@@ -29,19 +28,19 @@ struct FmSong {
   const char* bank;
 };
 inline const std::vector<FmSong> kFmSongs = {
-    {"stage1.rlz", "stage1.bkz"},   {"boss1.rlz", "stage1.bkz"},    {"stage2-1.rlz", "stage2.rbz"},
-    {"stage2-2.rlz", "stage2.rbz"}, {"boss2.rlz", "stage2.rbz"},    {"stage3-1.rlz", "stage3.bkz"},
-    {"stage3-2.rlz", "stage3.bkz"}, {"boss3.rlz", "stage3.bkz"},    {"stage4-1.rlz", "stage4.rbz"},
-    {"stage4-2.rlz", "stage4.rbz"}, {"boss4.rlz", "stage4.rbz"},    {"stage5-1.rlz", "stage5.rbz"},
-    {"stage5-2.rlz", "stage5.rbz"}, {"boss5.rlz", "stage5.rbz"},    {"stage6.rlz", "stage6.rbz"},
-    {"rosk.rlz", "stage5.bkz"},     {"open.rlz", "stage5.bkz"},     {"ending.rlz", "ending.bkz"}};
+    {"stage1.rlz", "stage1.bkz"},   {"boss1.rlz", "stage1.bkz"}, {"stage2-1.rlz", "stage2.rbz"},
+    {"stage2-2.rlz", "stage2.rbz"}, {"boss2.rlz", "stage2.rbz"}, {"stage3-1.rlz", "stage3.bkz"},
+    {"stage3-2.rlz", "stage3.bkz"}, {"boss3.rlz", "stage3.bkz"}, {"stage4-1.rlz", "stage4.rbz"},
+    {"stage4-2.rlz", "stage4.rbz"}, {"boss4.rlz", "stage4.rbz"}, {"stage5-1.rlz", "stage5.rbz"},
+    {"stage5-2.rlz", "stage5.rbz"}, {"boss5.rlz", "stage5.rbz"}, {"stage6.rlz", "stage6.rbz"},
+    {"rosk.rlz", "stage5.bkz"},     {"open.rlz", "stage5.bkz"},  {"ending.rlz", "ending.bkz"}};
 
 // Every effect a program loads.
 inline const std::vector<std::string> kEffects = {
-    "playshot.wvz", "playbeam.wvz", "explose.wvz", "exploseb.wvz", "fball.wvz",   "mgun.wvz",
+    "playshot.wvz", "playbeam.wvz", "explose.wvz",  "exploseb.wvz", "fball.wvz",   "mgun.wvz",
     "b4laser.wvz",  "b2fire.wvz",   "widebeam.wvz", "bigbeame.wvz", "tracebm.wvz", "thunder.wvz",
-    "normal.wvz",   "start.wvz",    "flight1.wvz", "flight2.wvz",  "flight3.wvz", "laser1.wvz",
-    "laser2.wvz",   "laser3.wvz",   "exp1.wvz",    "exp2.wvz",     "exp3.wvz",    "missile.wvz"};
+    "normal.wvz",   "start.wvz",    "flight1.wvz",  "flight2.wvz",  "flight3.wvz", "laser1.wvz",
+    "laser2.wvz",   "laser3.wvz",   "exp1.wvz",     "exp2.wvz",     "exp3.wvz",    "missile.wvz"};
 
 // The song, bank and effect names of the data-file check's list.
 inline const std::vector<std::string> kCheckedSoundFiles = {

@@ -12,10 +12,10 @@ namespace {
 
 struct Track {
   uint32_t end_tick = 0;
-  bool ended = false;            // an end-of-track event, and nothing after it
-  int64_t first_tempo = -1;      // microseconds a quarter, when set at tick 0 before any note
-  std::map<int, int> notes;      // note-ons by channel
-  int unbalanced = 0;            // note-ons without their note-off
+  bool ended = false;        // an end-of-track event, and nothing after it
+  int64_t first_tempo = -1;  // microseconds a quarter, when set at tick 0 before any note
+  std::map<int, int> notes;  // note-ons by channel
+  int unbalanced = 0;        // note-ons without their note-off
 };
 
 struct Song {
@@ -176,7 +176,6 @@ std::vector<std::string> midi_names() {
   return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, MidiFiles, ::testing::ValuesIn(midi_names()),
-                         datagentest::param_name);
+INSTANTIATE_TEST_SUITE_P(Generated, MidiFiles, ::testing::ValuesIn(midi_names()), datagentest::param_name);
 
 }  // namespace

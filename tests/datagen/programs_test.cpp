@@ -11,7 +11,8 @@ namespace {
 
 TEST(GeneratedSound, ASongsNotesReachTheMidiLine) {
   test::GameFolder game;
-  const test::RunResult r = game.pcrun({"--virtual", "--headless", "--capture", "cap", "sound_run", "midi", "BOSS4.MDZ"});
+  const test::RunResult r =
+      game.pcrun({"--virtual", "--headless", "--capture", "cap", "sound_run", "midi", "BOSS4.MDZ"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "load 0\nstart 0\n");
   std::istringstream log(game.read("cap/midi.log"));

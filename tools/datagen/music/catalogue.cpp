@@ -15,7 +15,8 @@ constexpr Mood kCalm = Mood::kCalm, kDrive = Mood::kDrive, kBoss = Mood::kBoss;
 
 const std::vector<Song>& songs() {
   static const std::vector<Song> kSongs = {
-      {"stage1", {62, kMinor, 132, 16, {0, 5, 2, 6}, kDrive, 1, {I::kSquareLead, I::kStrings, I::kFingerBass}}},
+      {"stage1",
+       {62, kMinor, 132, 16, {0, 5, 2, 6}, kDrive, 1, {I::kSquareLead, I::kStrings, I::kFingerBass}}},
       {"boss1", {62, kMinor, 152, 8, {0, 0, 5, 4}, kBoss, 2, {I::kSawLead, I::kBrass, I::kSynthBass}}},
       {"stage2-1", {64, kMinor, 112, 8, {0, 3, 4, 0}, kCalm, 3, {I::kStrings, I::kOrgan, I::kFingerBass}}},
       {"stage2-2", {64, kMinor, 128, 16, {0, 5, 3, 4}, kDrive, 4, {I::kBrass, I::kStrings, I::kSynthBass}}},
@@ -24,7 +25,8 @@ const std::vector<Song>& songs() {
       {"stage3-2", {69, kMinor, 124, 16, {0, 3, 6, 4}, kDrive, 7, {I::kSawLead, I::kOrgan, I::kFingerBass}}},
       {"boss3", {69, kMinor, 148, 8, {0, 5, 6, 4}, kBoss, 8, {I::kBrass, I::kSawLead, I::kSynthBass}}},
       {"stage4-1", {60, kMinor, 100, 8, {0, 5, 3, 6}, kCalm, 9, {I::kStrings, I::kPiano, I::kSynthBass}}},
-      {"stage4-2", {60, kMinor, 136, 16, {0, 6, 5, 6}, kDrive, 10, {I::kSquareLead, I::kStrings, I::kSynthBass}}},
+      {"stage4-2",
+       {60, kMinor, 136, 16, {0, 6, 5, 6}, kDrive, 10, {I::kSquareLead, I::kStrings, I::kSynthBass}}},
       {"boss4", {60, kMinor, 160, 8, {0, 0, 1, 4}, kBoss, 11, {I::kSawLead, I::kBrass, I::kSynthBass}}},
       {"stage5-1", {65, kMinor, 116, 8, {0, 3, 5, 4}, kCalm, 12, {I::kOrgan, I::kStrings, I::kFingerBass}}},
       {"stage5-2", {65, kMinor, 132, 16, {0, 5, 2, 4}, kDrive, 13, {I::kBrass, I::kOrgan, I::kFingerBass}}},

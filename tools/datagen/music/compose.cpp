@@ -48,8 +48,8 @@ std::vector<MotifNote> make_motif(const Style& s, Dice& dice) {
   std::vector<MotifNote> motif;
   int degree = 2 * dice.roll(3);  // a chord note to begin on
   for (int at = 0; at < kMotifSteps;) {
-    const int length = std::min(lengths[static_cast<size_t>(dice.roll(static_cast<int>(lengths.size())))],
-                                kMotifSteps - at);
+    const int length =
+        std::min(lengths[static_cast<size_t>(dice.roll(static_cast<int>(lengths.size())))], kMotifSteps - at);
     if (at == 0 || dice.roll(6) != 0) motif.push_back({at, length, degree});
     at += length;
     degree = std::clamp(degree + dice.roll(5) - 2, -2, 9);
@@ -109,7 +109,8 @@ void write_bass(const Style& s, Score* score) {
         add(bass, at + 8, 8, note_of(s, root + 4), 84);
         break;
       case Mood::kDrive:
-        for (int e = 0; e < 8; ++e) add(bass, at + 2 * e, 2, note_of(s, root + (e % 4 == 3 ? 7 : 0)), e % 2 ? 80 : 96);
+        for (int e = 0; e < 8; ++e)
+          add(bass, at + 2 * e, 2, note_of(s, root + (e % 4 == 3 ? 7 : 0)), e % 2 ? 80 : 96);
         break;
       case Mood::kBoss:
         for (int beat = 0; beat < 4; ++beat) {
@@ -136,7 +137,8 @@ void write_drums(const Style& s, Score* score) {
       if (step == 0 && bar % 4 == 0) score->drums.push_back({at, Drum::kCrash, 100});
       if (p.kick >> step & 1) score->drums.push_back({at, Drum::kKick, 110});
       if (p.snare >> step & 1) score->drums.push_back({at, Drum::kSnare, 100});
-      if (p.hat >> step & 1) score->drums.push_back({at, Drum::kHat, static_cast<uint8_t>(step % 4 ? 60 : 80)});
+      if (p.hat >> step & 1)
+        score->drums.push_back({at, Drum::kHat, static_cast<uint8_t>(step % 4 ? 60 : 80)});
     }
   }
 }

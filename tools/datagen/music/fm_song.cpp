@@ -52,7 +52,8 @@ std::string fm_song(const Score& score) {
   for (const Drum drum : {Drum::kKick, Drum::kSnare, Drum::kHat, Drum::kCrash}) {
     std::vector<Note> hits;
     for (const Hit& h : score.drums)
-      if (h.drum == drum) hits.push_back({h.step, 1, static_cast<uint8_t>(kDrumNote[static_cast<int>(drum)]), h.velocity});
+      if (h.drum == drum)
+        hits.push_back({h.step, 1, static_cast<uint8_t>(kDrumNote[static_cast<int>(drum)]), h.velocity});
     song.voices[static_cast<size_t>(kDrumVoice[static_cast<int>(drum)])] =
         voice_of(hits, score.steps, drum_timbre(drum), kDrumVolume);
   }

@@ -23,8 +23,8 @@ struct InstrumentNames {
 };
 
 inline constexpr InstrumentNames kInstrumentNames[] = {
-    {"PIANO1", 0, 0},     {"ORGAN1", 16, 8},   {"STRINGS1", 48, 48}, {"BRASS1", 61, 88},
-    {"SQRLEAD", 80, 6},   {"SAWLEAD", 81, 5},  {"FBASS", 33, 66},    {"SYNBASS", 38, 70},
+    {"PIANO1", 0, 0},   {"ORGAN1", 16, 8},  {"STRINGS1", 48, 48}, {"BRASS1", 61, 88},
+    {"SQRLEAD", 80, 6}, {"SAWLEAD", 81, 5}, {"FBASS", 33, 66},    {"SYNBASS", 38, 70},
 };
 
 inline const InstrumentNames& names_of(Instrument i) { return kInstrumentNames[static_cast<int>(i)]; }

@@ -20,7 +20,7 @@ struct Style {
   uint8_t tonic;  // note number of the key, around middle C
   bool minor;
   uint16_t bpm;
-  uint8_t bars;  // even
+  uint8_t bars;                  // even
   std::array<int8_t, 4> chords;  // scale degrees from 0
   Mood mood;
   uint32_t seed;

@@ -2,6 +2,8 @@
 // track for each track number the programs play, each a two-second opening of
 // the song it stands for (the stage's repeating song, the boss's, the intro's
 // two and the ending's).
+#include "formats/disc.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "datasets.h"
-#include "formats/disc.h"
 #include "music/catalogue.h"
 #include "pc/disc.h"
 #include "synth/synth.h"
@@ -24,8 +25,8 @@ constexpr double kCdRate = 44100;
 
 // Tracks 2, 3, ... in order.
 constexpr const char* kTrackSongs[] = {
-    "stage1",   "boss1", "stage2-2", "boss2", "stage3-2", "boss3", "stage4-2",
-    "boss4",    "stage5-2", "boss5", "stage6", "open",  "rosk",     "ending",
+    "stage1", "boss1",    "stage2-2", "boss2",  "stage3-2", "boss3", "stage4-2",
+    "boss4",  "stage5-2", "boss5",    "stage6", "open",     "rosk",  "ending",
 };
 
 // The notes of the song's lead and bass that start within the track, as tones.
@@ -42,7 +43,7 @@ std::vector<synth::Layer> opening(const music::Score& score, double seconds) {
       if (n.start * step >= seconds) break;
       synth::Layer l;
       l.wave = v.wave;
-      l.from_hz = l.to_hz = 440 * std::pow(2.0, (n.pitch - 69) / 12.0);
+      l.from = l.to = 440 * std::pow(2.0, (n.pitch - 69) / 12.0);
       l.start = n.start * step;
       l.length = std::min(n.length * step, seconds - l.start);
       l.level = v.level;
@@ -55,9 +56,8 @@ std::vector<synth::Layer> opening(const music::Score& score, double seconds) {
 
 std::string track_wav(const std::string& song) {
   constexpr size_t kFrames = kAudioSectors * formats::kFramesPerSector;
-  const synth::Stereo s = synth::render_stereo(opening(music::compose(music::style_of(song)),
-                                                       kFrames / kCdRate),
-                                               kCdRate, kFrames);
+  const synth::Stereo s = synth::render_stereo(
+      opening(music::compose(music::style_of(song)), kFrames / kCdRate), kCdRate, kFrames);
   return formats::cd_track_wav(s.left, s.right);
 }
 

@@ -20,23 +20,23 @@ constexpr double kRate = 1000000.0 / (256 - kTimeConstant);
 constexpr Wave kSine = Wave::kSine, kSquare = Wave::kSquare, kSaw = Wave::kSaw, kNoise = Wave::kNoise;
 
 std::vector<Layer> explosion(double length, double from, double to) {
-  return {{.wave = kNoise, .from_hz = from, .to_hz = to, .length = length, .level = 0.9, .decay_power = 2},
-          {.wave = kSine, .from_hz = 90, .to_hz = 40, .length = length * 0.7, .level = 0.4, .decay_power = 2}};
+  return {{.wave = kNoise, .from = from, .to = to, .length = length, .level = 0.9, .decay_power = 2},
+          {.wave = kSine, .from = 90, .to = 40, .length = length * 0.7, .level = 0.4, .decay_power = 2}};
 }
 
 std::vector<Layer> laser(double from, double to, double length) {
-  return {{.wave = kSquare, .from_hz = from, .to_hz = to, .length = length, .level = 0.5},
-          {.wave = kSaw, .from_hz = from * 1.01, .to_hz = to, .start = 0.01, .length = length * 0.8, .level = 0.3}};
+  return {{.wave = kSquare, .from = from, .to = to, .length = length, .level = 0.5},
+          {.wave = kSaw, .from = from * 1.01, .to = to, .start = 0.01, .length = length * 0.8, .level = 0.3}};
 }
 
 std::vector<Layer> engine(double hz, double length) {
-  return {{.wave = kSaw, .from_hz = hz, .to_hz = hz * 1.2, .length = length, .level = 0.45, .vibrato_hz = 6,
+  return {{.wave = kSaw, .from = hz, .to = hz * 1.2, .length = length, .level = 0.45, .vibrato_hz = 6,
            .vibrato_depth = 0.03},
-          {.wave = kNoise, .from_hz = 900, .to_hz = 600, .length = length, .level = 0.25}};
+          {.wave = kNoise, .from = 900, .to = 600, .length = length, .level = 0.25}};
 }
 
 Layer held(Wave wave, double hz, double start, double length, double level) {
-  return {.wave = wave, .from_hz = hz, .to_hz = hz, .start = start, .length = length, .level = level};
+  return {.wave = wave, .from = hz, .to = hz, .start = start, .length = length, .level = level};
 }
 
 struct Effect {
@@ -46,35 +46,37 @@ struct Effect {
 
 std::vector<Effect> effects() {
   std::vector<Layer> big = explosion(1.3, 2200, 120);
-  big.push_back({.wave = kNoise, .from_hz = 1500, .to_hz = 200, .start = 0.25, .length = 0.9, .level = 0.7,
+  big.push_back({.wave = kNoise, .from = 1500, .to = 200, .start = 0.25, .length = 0.9, .level = 0.7,
                  .decay_power = 2});
   return {
-      {"playshot.wvz", {{.wave = kSquare, .from_hz = 1400, .to_hz = 600, .length = 0.09, .level = 0.6,
+      {"playshot.wvz", {{.wave = kSquare, .from = 1400, .to = 600, .length = 0.09, .level = 0.6,
                          .decay_power = 2}}},
-      {"playbeam.wvz", {{.wave = kSaw, .from_hz = 500, .to_hz = 1000, .length = 0.28, .level = 0.5,
+      {"playbeam.wvz", {{.wave = kSaw, .from = 500, .to = 1000, .length = 0.28, .level = 0.5,
                          .vibrato_hz = 30, .vibrato_depth = 0.05},
-                        {.wave = kSine, .from_hz = 1000, .to_hz = 2000, .length = 0.28, .level = 0.3}}},
+                        {.wave = kSine, .from = 1000, .to = 2000, .length = 0.28, .level = 0.3}}},
       {"explose.wvz", explosion(0.45, 3000, 400)},
       {"exploseb.wvz", big},
-      {"fball.wvz", {{.wave = kSquare, .from_hz = 180, .to_hz = 2200, .length = 0.6, .level = 0.45,
+      {"fball.wvz", {{.wave = kSquare, .from = 180, .to = 2200, .length = 0.6, .level = 0.45,
                       .vibrato_hz = 12, .vibrato_depth = 0.08},
-                     {.wave = kSine, .from_hz = 360, .to_hz = 4400, .length = 0.6, .level = 0.35,
+                     {.wave = kSine, .from = 360, .to = 4400, .length = 0.6, .level = 0.35,
                       .vibrato_hz = 9, .vibrato_depth = 0.1}}},
-      {"mgun.wvz", {{.wave = kNoise, .from_hz = 4000, .to_hz = 2500, .length = 0.36, .level = 0.8, .bursts = 6},
-                    {.wave = kSquare, .from_hz = 220, .to_hz = 180, .length = 0.36, .level = 0.4, .bursts = 6}}},
+      {"mgun.wvz", {{.wave = kNoise, .from = 4000, .to = 2500, .length = 0.36, .level = 0.8, .bursts = 6},
+                    {.wave = kSquare, .from = 220, .to = 180, .length = 0.36, .level = 0.4, .bursts = 6}}},
       {"b4laser.wvz", laser(2200, 300, 0.45)},
-      {"b2fire.wvz", {{.wave = kNoise, .from_hz = 2500, .to_hz = 800, .length = 0.2, .level = 0.6, .decay_power = 2},
-                      {.wave = kSquare, .from_hz = 700, .to_hz = 350, .length = 0.15, .level = 0.35}}},
-      {"widebeam.wvz", {{.wave = kSaw, .from_hz = 160, .to_hz = 240, .length = 0.65, .level = 0.4},
-                        {.wave = kSaw, .from_hz = 163, .to_hz = 245, .length = 0.65, .level = 0.4},
+      {"b2fire.wvz",
+       {{.wave = kNoise, .from = 2500, .to = 800, .length = 0.2, .level = 0.6, .decay_power = 2},
+        {.wave = kSquare, .from = 700, .to = 350, .length = 0.15, .level = 0.35}}},
+      {"widebeam.wvz", {{.wave = kSaw, .from = 160, .to = 240, .length = 0.65, .level = 0.4},
+                        {.wave = kSaw, .from = 163, .to = 245, .length = 0.65, .level = 0.4},
                         held(kNoise, 3000, 0, 0.65, 0.15)}},
-      {"bigbeame.wvz", {{.wave = kSaw, .from_hz = 90, .to_hz = 70, .length = 1.0, .level = 0.5, .vibrato_hz = 5,
+      {"bigbeame.wvz", {{.wave = kSaw, .from = 90, .to = 70, .length = 1.0, .level = 0.5, .vibrato_hz = 5,
                          .vibrato_depth = 0.05},
-                        {.wave = kNoise, .from_hz = 1200, .to_hz = 500, .length = 1.0, .level = 0.35},
-                        {.wave = kSine, .from_hz = 1800, .to_hz = 600, .length = 1.0, .level = 0.2}}},
-      {"tracebm.wvz", {{.wave = kSquare, .from_hz = 600, .to_hz = 2400, .length = 0.5, .level = 0.45, .bursts = 5}}},
-      {"thunder.wvz", {{.wave = kNoise, .from_hz = 6000, .to_hz = 1500, .length = 0.3, .level = 0.9, .bursts = 5},
-                       {.wave = kNoise, .from_hz = 700, .to_hz = 90, .start = 0.25, .length = 0.6, .level = 0.6,
+                        {.wave = kNoise, .from = 1200, .to = 500, .length = 1.0, .level = 0.35},
+                        {.wave = kSine, .from = 1800, .to = 600, .length = 1.0, .level = 0.2}}},
+      {"tracebm.wvz",
+       {{.wave = kSquare, .from = 600, .to = 2400, .length = 0.5, .level = 0.45, .bursts = 5}}},
+      {"thunder.wvz", {{.wave = kNoise, .from = 6000, .to = 1500, .length = 0.3, .level = 0.9, .bursts = 5},
+                       {.wave = kNoise, .from = 700, .to = 90, .start = 0.25, .length = 0.6, .level = 0.6,
                         .decay_power = 2}}},
       {"normal.wvz", {held(kSquare, 880, 0, 0.06, 0.5)}},
       {"start.wvz", {held(kSquare, 523, 0, 0.1, 0.45), held(kSquare, 659, 0.1, 0.1, 0.45),
@@ -88,13 +90,13 @@ std::vector<Effect> effects() {
       {"exp1.wvz", explosion(0.6, 2600, 300)},
       {"exp2.wvz", explosion(0.9, 2000, 200)},
       {"exp3.wvz", explosion(1.2, 1600, 120)},
-      {"missile.wvz", {{.wave = kNoise, .from_hz = 400, .to_hz = 3500, .length = 0.8, .level = 0.6},
-                       {.wave = kSine, .from_hz = 300, .to_hz = 900, .length = 0.8, .level = 0.25}}},
+      {"missile.wvz", {{.wave = kNoise, .from = 400, .to = 3500, .length = 0.8, .level = 0.6},
+                       {.wave = kSine, .from = 300, .to = 900, .length = 0.8, .level = 0.25}}},
       {"exp.wvz", explosion(0.5, 2800, 350)},
-      {"pls.wvz", {{.wave = kSine, .from_hz = 660, .to_hz = 990, .length = 0.2, .level = 0.6}}},
-      {"shield.wvz", {{.wave = kSine, .from_hz = 500, .to_hz = 520, .length = 0.5, .level = 0.5, .vibrato_hz = 15,
+      {"pls.wvz", {{.wave = kSine, .from = 660, .to = 990, .length = 0.2, .level = 0.6}}},
+      {"shield.wvz", {{.wave = kSine, .from = 500, .to = 520, .length = 0.5, .level = 0.5, .vibrato_hz = 15,
                        .vibrato_depth = 0.04},
-                      {.wave = kSine, .from_hz = 750, .to_hz = 780, .length = 0.5, .level = 0.3, .vibrato_hz = 11,
+                      {.wave = kSine, .from = 750, .to = 780, .length = 0.5, .level = 0.3, .vibrato_hz = 11,
                        .vibrato_depth = 0.04}}},
   };
 }
@@ -103,8 +105,10 @@ std::vector<Effect> effects() {
 
 bool effect_files(const Folder& out) {
   bool ok = true;
-  for (const Effect& e : effects())
-    ok = out.write(e.file, formats::voc_file(kTimeConstant, synth::to_unsigned8(synth::render(e.layers, kRate)))) && ok;
+  for (const Effect& e : effects()) {
+    const std::vector<uint8_t> samples = synth::to_unsigned8(synth::render(e.layers, kRate));
+    ok = out.write(e.file, formats::voc_file(kTimeConstant, samples)) && ok;
+  }
   return ok;
 }
 

@@ -77,7 +77,8 @@ bool song_files(const Folder& out) {
   for (const SongFile& f : kSongFiles) {
     const music::Score score = music::compose(music::style_of(f.song));
     const std::string base = f.file;
-    if (f.forms & kGm) ok = out.write(base + ".mdz", music::midi_song(score, music::Module::kGeneralMidi)) && ok;
+    if (f.forms & kGm)
+      ok = out.write(base + ".mdz", music::midi_song(score, music::Module::kGeneralMidi)) && ok;
     if (f.forms & kMt32) ok = out.write(base + ".cvz", music::midi_song(score, music::Module::kMt32)) && ok;
     if (f.forms & kFm) ok = out.write(base + ".rlz", music::fm_song(score)) && ok;
   }

@@ -42,14 +42,21 @@ void add_layer(const Layer& l, double rate, std::vector<double>* out, double gai
     const double t = static_cast<double>(i) / rate;
     const double within = std::fmod(t, burst);
     if (within > sounding) continue;
-    const double sweep = l.from_hz == l.to_hz ? l.from_hz : l.from_hz * std::pow(l.to_hz / l.from_hz, t / l.length);
+    const double sweep =
+        l.from == l.to ? l.from : l.from * std::pow(l.to / l.from, t / l.length);
     const double hz = sweep * (1 + l.vibrato_depth * std::sin(2 * M_PI * l.vibrato_hz * t));
     phase += hz / rate;
     double v = 0;
     switch (l.wave) {
-      case Wave::kSine: v = std::sin(2 * M_PI * phase); break;
-      case Wave::kSquare: v = std::fmod(phase, 1.0) < 0.5 ? 1 : -1; break;
-      case Wave::kSaw: v = 2 * std::fmod(phase, 1.0) - 1; break;
+      case Wave::kSine:
+        v = std::sin(2 * M_PI * phase);
+        break;
+      case Wave::kSquare:
+        v = std::fmod(phase, 1.0) < 0.5 ? 1 : -1;
+        break;
+      case Wave::kSaw:
+        v = 2 * std::fmod(phase, 1.0) - 1;
+        break;
       case Wave::kNoise:
         if (static_cast<int64_t>(phase) != cycle) {  // a new value every cycle
           cycle = static_cast<int64_t>(phase);

@@ -13,14 +13,14 @@ enum class Wave : uint8_t { kSine, kSquare, kSaw, kNoise };
 
 struct Layer {
   Wave wave = Wave::kSine;
-  double from_hz = 440, to_hz = 440;  // swept exponentially over the length; noise: hold rate
-  double start = 0, length = 0.1;     // seconds
-  double level = 1;                   // peak, 0..1
-  double attack = 0.005;              // seconds to the peak, then the decay to 0 at the end
-  double decay_power = 1;             // 1 linear, higher falls off sooner
+  double from = 440, to = 440;               // Hz, swept exponentially; noise: its hold rate
+  double start = 0, length = 0.1;            // seconds
+  double level = 1;                          // peak, 0..1
+  double attack = 0.005;                     // seconds to the peak, then the decay to 0 at the end
+  double decay_power = 1;                    // 1 linear, higher falls off sooner
   double vibrato_hz = 0, vibrato_depth = 0;  // depth as a fraction of the pitch
-  int bursts = 1;                     // the length cut into this many sounding pieces
-  double pan = 0;                     // -1 left .. 1 right (stereo renderings)
+  int bursts = 1;                            // the length cut into this many sounding pieces
+  double pan = 0;                            // -1 left .. 1 right (stereo renderings)
 };
 
 struct Stereo {
