@@ -45,6 +45,15 @@ TEST_F(FmFiles, EverySongLoadsWithItsBank) {
   }
 }
 
+TEST_F(FmFiles, TheSongsOnlyTheDataFileCheckNamesAreSongsToo) {
+  for (const std::string& song : datagentest::files_ending({}, ".rlz")) {
+    sound::RolSong* s = load(song, "stage1.rbz");
+    ASSERT_NE(s, nullptr) << song;
+    EXPECT_GT(s->songEnd, 0) << song;
+    sound::freeROL(s);
+  }
+}
+
 TEST_F(FmFiles, EveryBankHoldsTheInstrumentsOfEverySong) {
   sound::RolSong* s = load("stage5-2.rlz", "stage5.rbz");
   ASSERT_NE(s, nullptr);
