@@ -13,7 +13,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORLASK_TESTS=OFF
 cmake --build "$build" -j "$(nproc)"
 cd "$build/game"
 if [ -x vorlask ]; then
-  exec ./pcrun vorlask
+  exec ./pcrun --cd disc vorlask
 fi
 # Until the launcher is built, play the stage that is: stage 5 with effects and MIDI music.
-exec ./pcrun stage5.ovp STAGE5 SOUNDBLASTER MIDI NOTCONT
+exec ./pcrun --cd disc stage5.ovp STAGE5 SOUNDBLASTER MIDI NOTCONT

@@ -209,9 +209,14 @@ TEST(StageFiveProgram, SecondKindMidiSongsPlayAsMidi) {
   std::istringstream midi(f.read("cap/midi.log"));
   std::vector<std::string> bytes;
   for (std::string clocks, byte; midi >> clocks >> byte;) bytes.push_back(byte);
-  bool program = false;
-  for (size_t i = 0; i + 1 < bytes.size(); ++i) program |= bytes[i] == "C0" && bytes[i + 1] == "1E";
-  EXPECT_TRUE(program);  // the ".cvz" song's instrument
+  // The ".cvz" songs' parts start on channel 2, where the MT-32-compatible module listens.
+  bool channel_one = false, channel_four = false;
+  for (const std::string& b : bytes) {
+    channel_one |= b == "C0";
+    channel_four |= b == "C3";
+  }
+  EXPECT_FALSE(channel_one);
+  EXPECT_TRUE(channel_four);
 }
 
 TEST(StageFiveProgram, FmSongWritesTheChip) {

@@ -17,10 +17,13 @@ bool stage3_files(const Folder& out);
 bool stage4_files(const Folder& out);
 bool stage5_files(const Folder& out);
 bool stage6_files(const Folder& out);
+bool song_files(const Folder& out);    // songs and instrument banks
+bool effect_files(const Folder& out);  // the effects
+bool disc_files(const Folder& out);    // the virtual disc
 
 inline constexpr DataSet kDataSets[] = {
-    library_files, ship_files, stage1_files, stage2_files, stage3_files,
-    stage4_files,  stage5_files, stage6_files,
+    library_files, ship_files,   stage1_files, stage2_files, stage3_files, stage4_files,
+    stage5_files,  stage6_files, song_files,   effect_files, disc_files,
 };
 
 }  // namespace datagen

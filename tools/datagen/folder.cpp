@@ -1,6 +1,7 @@
 #include "folder.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -17,6 +18,15 @@ bool Folder::write(const std::string& name, const Bytes& bytes) const {
   if (out) return true;
   std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
   return false;
+}
+
+std::optional<Folder> Folder::folder(const std::string& name) const {
+  const std::string path = path_ + "/" + name;
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (!ec) return Folder(path);
+  std::fprintf(stderr, "datagen: cannot make %s\n", path.c_str());
+  return std::nullopt;
 }
 
 }  // namespace datagen

@@ -2,6 +2,7 @@
 // there is left alone, so that a build that changes nothing touches nothing.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ class Folder {
   explicit Folder(std::string path) : path_(std::move(path)) {}
   // Writes the file; false (with a message) when it cannot.
   bool write(const std::string& name, const Bytes& bytes) const;
+  bool write(const std::string& name, const std::string& bytes) const {
+    return write(name, Bytes(bytes.begin(), bytes.end()));
+  }
+  // A folder inside this one, made when it is missing; nullopt (with a message)
+  // when it cannot be made.
+  std::optional<Folder> folder(const std::string& name) const;
 
  private:
   std::string path_;

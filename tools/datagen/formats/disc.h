@@ -1,6 +1,7 @@
 // The virtual disc: the description "disc.txt" (see src/pc/disc.h) and the audio
 // files of its tracks, 16-bit stereo PCM WAVE at 44100 Hz, 588 frames a sector.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -28,16 +29,16 @@ inline std::string disc_description(const std::vector<DiscTrackSpec>& tracks) {
   return out;
 }
 
-// A track of a sine tone (0 Hz: silence) at a quarter of full scale.
-inline std::string cd_track_wav(uint32_t sectors, double hz) {
-  constexpr uint32_t kFramesPerSector = 588;
-  const uint32_t frames = sectors * kFramesPerSector;
+inline constexpr uint32_t kFramesPerSector = 588;
+
+// A track of the samples (-1..1) of its two channels, a whole number of sectors.
+inline std::string cd_track_wav(const std::vector<double>& left, const std::vector<double>& right) {
+  const auto frames = static_cast<uint32_t>(left.size());
   const auto header = pc::wav_header(44100, 2, 16, frames * 4);
   std::string out(header.begin(), header.end());
   for (uint32_t i = 0; i < frames; ++i) {
-    const auto v = static_cast<int16_t>(8191 * std::sin(2 * M_PI * hz * i / 44100.0));
-    put_le16(out, static_cast<uint16_t>(v));
-    put_le16(out, static_cast<uint16_t>(v));
+    for (const double v : {left[i], right[i]})
+      put_le16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(32767 * std::clamp(v, -1.0, 1.0)))));
   }
   return out;
 }

@@ -1,10 +1,9 @@
 // The files every stage program loads: the ship and its shots, the second
-// ship, the items, the explosions, the cockpit and the common effects.
+// ship, the items, the explosions and the cockpit.
 #include <string>
 
 #include "datasets.h"
 #include "shapes.h"
-#include "sounds.h"
 
 namespace datagen {
 
@@ -140,12 +139,7 @@ bool ship_files(const Folder& out) {
   ok = out.write("explose.qva", explosions()) && ok;
   ok = out.write("cock.qva", cockpit()) && ok;
   ok = out.write("message.qva", messages()) && ok;
-  ok = out.write("outbar.qva", outbar()) && ok;
-  ok = out.write("playshot.wvz", effect(1400, 1500)) && ok;
-  ok = out.write("playbeam.wvz", effect(900, 2500)) && ok;
-  ok = out.write("fball.wvz", effect(500, 3000)) && ok;
-  ok = out.write("explose.wvz", effect(0, 3000)) && ok;
-  return out.write("exploseb.wvz", effect(0, 6000)) && ok;
+  return out.write("outbar.qva", outbar()) && ok;
 }
 
 }  // namespace datagen

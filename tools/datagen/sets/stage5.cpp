@@ -1,14 +1,12 @@
 // Stage 5's files: the palette, red caverns and violet rock; the enemy, star,
-// shot and tile sprites; the three map layers; the songs and the boss gun's
-// effect; the configuration file.
+// shot and tile sprites; the three map layers; the configuration file. (Its
+// songs and effects are written with every other program's: sets/songs.cpp,
+// sets/effects.cpp.)
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "datasets.h"
 #include "palette_design.h"
 #include "shapes.h"
-#include "sounds.h"
 
 namespace datagen {
 
@@ -164,20 +162,6 @@ bool stage5_files(const Folder& out) {
   ok = out.write("stage5-1.map", star_layer()) && ok;
   ok = out.write("stage5-2.map", back_layer()) && ok;
   ok = out.write("stage5-3.map", enemy_layer()) && ok;
-  const std::vector<uint8_t> tune = {57, 60, 64, 62, 60, 57, 55, 57}, follow = {60, 64, 67, 64},
-                             boss = {45, 46, 45, 48};
-  const struct {
-    const char* stem;
-    const std::vector<uint8_t>& notes;
-  } songs[] = {{"stage5-1", tune}, {"stage5-2", follow}, {"boss5", boss}};
-  for (const auto& s : songs) {
-    const std::string stem = s.stem;
-    ok = out.write(stem + ".mdz", midi_song(s.notes, 81)) && ok;
-    ok = out.write(stem + ".cvz", midi_song(s.notes, 30)) && ok;
-    ok = out.write(stem + ".rlz", fm_song(s.notes)) && ok;
-  }
-  ok = out.write("stage5.rbz", fm_bank()) && ok;
-  ok = out.write("mgun.wvz", effect(2000, 800)) && ok;
   // Sound Blaster Pro at IRQ 5, 220h, DMA channel 1; a General MIDI module.
   return out.write("vorlask.cfg", Bytes{2, 5, 1, 1, 2}) && ok;
 }
