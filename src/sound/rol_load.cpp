@@ -112,9 +112,9 @@ void read_voice(Reader& r, Lists& lists, RolSong* s, int v, std::vector<Name>* n
   const struct {
     int16_t** list;
     uint16_t* count;
-    float scale;
-  } tracks[] = {{&s->volumes[v], &s->volumeCount[v], 127.0f},
-                {&s->pitches[v], &s->pitchCount[v], 8192.0f}};
+    double scale;
+  } tracks[] = {{&s->volumes[v], &s->volumeCount[v], 127.0},
+                {&s->pitches[v], &s->pitchCount[v], 8192.0}};
   for (const auto& t : tracks) {
     r.skip(15);
     *t.count = r.u16();
@@ -124,7 +124,7 @@ void read_voice(Reader& r, Lists& lists, RolSong* s, int v, std::vector<Name>* n
       const float value = r.f32();
       if (!*t.list) continue;
       (*t.list)[2 * j] = tick;
-      (*t.list)[2 * j + 1] = truncate_to<int16_t>(value * t.scale);
+      (*t.list)[2 * j + 1] = truncate_to<int16_t>(value * t.scale);  // exact in double
     }
   }
 }
@@ -231,7 +231,8 @@ int16_t loadROL(const char* song_file, const char* bank_file, RolSong** song) {
     const float multiplier = r.f32();
     if (!s->tempos) continue;
     s->tempos[2 * j] = tick;
-    s->tempos[2 * j + 1] = truncate_to<int16_t>(s->baseTempo * multiplier);
+    // In double the product is exact: a single would round 35.999999 up to 36.
+    s->tempos[2 * j + 1] = truncate_to<int16_t>(s->baseTempo * static_cast<double>(multiplier));
   }
   std::vector<std::vector<Name>> names(static_cast<size_t>(s->voiceCount));
   for (int v = 0; v < s->voiceCount && r.ok() && !lists.failed(); ++v) read_voice(r, lists, s, v, &names[v]);

@@ -96,6 +96,31 @@ TEST_F(Rol, ASongLoadsIntoEventListsWithTheBanksInstruments) {
   sound::freeROL(s);
 }
 
+TEST_F(Rol, TemposAndVolumesAreTheExactProductsTruncated) {
+  // Each factor is the nearest single to the value named; the product is taken
+  // whole, not rounded to a single first (which would lift 35.999999 to 36).
+  const struct {
+    float base_tempo, multiplier;
+    int16_t tempo;
+    float volume;
+    int16_t scaled;
+  } cases[] = {{40, 0.9f, 35, 1 / 127.0f, 0},     {40, 1.05f, 41, 2 / 127.0f, 1},
+               {100, 1.5f, 150, 0.5f, 63},        {120, 1.0f, 120, 1.0f, 127}};
+  for (const auto& c : cases) {
+    RolSongFile f;
+    f.base_tempo = c.base_tempo;
+    f.tempos = {{0, c.multiplier}};
+    RolVoice v;
+    v.volumes = {{0, c.volume}};
+    f.voices = {v};
+    sound::RolSong* s = load(f);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->tempos[1], c.tempo) << c.base_tempo << " x " << c.multiplier;
+    EXPECT_EQ(s->volumes[0][1], c.scaled) << c.volume;
+    sound::freeROL(s);
+  }
+}
+
 TEST_F(Rol, AMissingOrShortSongFileIsNoSong) {
   RolSongFile f;
   RolVoice v;
