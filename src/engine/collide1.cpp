@@ -73,11 +73,24 @@ void hit_enemies(PlayerShotDefine& s, const Found& f) {
   }
 }
 
+// Fragments (state -1) that a pass has looked at come alive.
+void wake_fragments() {
+  for (EnemyDefine& e : Enemy) {
+    if (e.state == -1) e.state = 1;
+  }
+}
+
+template <class Pick>
+void strike(int16_t power, Pick pick) {
+  Strike(power, pick);
+  wake_fragments();
+}
+
 void beam(const PlayerShotDefine& s) {
   const PlayerShotDefine& first = PlayerShot[32];
   if (first.counter < 18 || first.counter > 30) return;
   const Box reach = BoxOf(first);
-  Strike(s.power, [&](const EnemyDefine& e) {
+  strike(s.power, [&](const EnemyDefine& e) {
     const Box b = BoxOf(e);
     return b.t < reach.b && reach.t < b.b;
   });
@@ -86,10 +99,10 @@ void beam(const PlayerShotDefine& s) {
 void shot_pass(PlayerShotDefine& s) {
   switch (s.kind) {
     case 11: beam(s); return;
-    case 12: Strike(s.power, [&](const EnemyDefine& e) { return Overlap(BoxOf(e), BoxOf(s)); }); return;
+    case 12: strike(s.power, [&](const EnemyDefine& e) { return Overlap(BoxOf(e), BoxOf(s)); }); return;
     case 13:
       if (s.counter != 4) return;
-      Strike(s.power, [&](EnemyDefine& e) {
+      strike(s.power, [&](EnemyDefine& e) {
         const Box b = BoxOf(e);
         const bool hit = b.l < s.x + 80 && s.x - 20 < b.r;
         if (hit) e.hittimer = 1;

@@ -10,13 +10,6 @@
 
 namespace {
 
-bool beam_slots_free() {
-  for (int i = 32; i <= 38; ++i) {
-    if (PlayerShot[i].state != 0) return false;
-  }
-  return true;
-}
-
 bool fits_as_form1(const PlayerDefine& p) {
   const int w = p.width, h = p.height;
   for (int sx : {-1, 1}) {
@@ -48,14 +41,13 @@ int16_t PlayerDefine::SecondAttack() {
         }
         break;
       case 2:
-        if (beam_slots_free()) {
-          for (int k = 0; k < kBeamSegments; ++k) {
-            PlayerShotDefine& s = LaunchShot(32 + k, 11, 0, y + 8 * form - 8, 0, 13, 4);
-            s.x = static_cast<int16_t>(x + PSX(0, 0) + s.width / 2 - width / 2);
-            s.state = k == 0 ? 1 : 3;
-          }
-          done = true;
+        // The beam's own slots: a finished beam leaves its segments there.
+        for (int k = 0; k < kBeamSegments; ++k) {
+          PlayerShotDefine& s = LaunchShot(32 + k, 11, 0, y + 8 * form - 8, 0, 13, 4);
+          s.x = static_cast<int16_t>(x + PSX(0, 0) + s.width / 2 - width / 2);
+          s.state = k == 0 ? 1 : 3;
         }
+        done = true;
         break;
       case 3:
         if (PlayerShot[40].state == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "pc/dosfile.h"
 #include "pc/farheap.h"
@@ -31,14 +32,17 @@ uint8_t* read_record(FILE* f, const char* name, int16_t& width, int16_t& height)
   uint8_t bytes[kRecordHeader];
   read_exactly(f, name, bytes, sizeof bytes);
   const RecordHeader header = parse_header(bytes);
-  // An empty record still gets a block of its own.
-  auto* block = static_cast<uint8_t*>(pc::farmalloc(std::max<uint32_t>(header.length, 1)));
+  // An empty record gets a block of row ends, one for each row its height
+  // byte gives, so that it draws nothing.
+  const uint32_t size = header.length ? header.length : std::max<uint32_t>(header.height, 1);
+  auto* block = static_cast<uint8_t*>(pc::farmalloc(size));
   if (!block) {
     errno = ENOMEM;
     fatal("Out of Memory!!!");
   }
   height = header.height;
   width = header.width;
+  if (header.length == 0) std::memset(block, kRowEnd, size);
   read_exactly(f, name, block, header.length);
   return block;
 }

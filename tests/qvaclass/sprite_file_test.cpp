@@ -2,10 +2,12 @@
 // or too big for the memory left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fixtures.h"
 #include "pc/cpu.h"
@@ -53,14 +55,28 @@ TEST_F(SpriteFile, RecordsComeInFileOrderWithTheirSizes) {
   gr_->CloseCompQVA();
 }
 
-TEST_F(SpriteFile, AnEmptyRecordStillGetsABlock) {
-  const Bytes file = record_of(1, 9, {});
-  write("empty.qva", file);
-  int16_t w = 0, h = 0;
-  const uint8_t* data = gr_->LoadQVA("empty.qva", nullptr, w, h);
-  EXPECT_NE(data, nullptr);
-  EXPECT_EQ(w, 9);
-  EXPECT_EQ(h, 1);
+TEST_F(SpriteFile, AnEmptyRecordGetsABlockThatDrawsNothing) {
+  std::vector<uint8_t> buffer(64000);
+  gr_->backBuffer = buffer.data();
+  gr_->Init();
+  // The far memory the blocks come from, full of bytes that would draw.
+  void* used = pc::farmalloc(4096);
+  std::memset(used, 1, 4096);
+  pc::farfree(used);
+  for (const uint8_t height : {0, 1, 2, 3, 255}) {
+    SCOPED_TRACE(int{height});
+    write("empty.qva", record_of(height, 9, {}));
+    int16_t w = 0, h = 0;
+    const uint8_t* data = gr_->LoadQVA("empty.qva", nullptr, w, h);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w, 9);
+    EXPECT_EQ(h, height);
+    const auto rows = static_cast<int16_t>(h - 1);
+    gr_->PutSprite(100, 70, w, rows, data);
+    gr_->PutSprite(100, 70, w, rows, 1, data);
+    gr_->PutSpriteH(100, 70, w, rows, data);
+    EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 112), 64000);
+  }
 }
 
 TEST_F(SpriteFile, LengthIsBigEndianAndRecordsOf32KOrMoreReadWhole) {

@@ -255,6 +255,24 @@ TEST_F(Collide, FieldWaveAndBeamStrikeByTheirOwnRules) {
   EXPECT_EQ(Enemy[1].hitpoint, 50);
 }
 
+TEST_F(Collide, FragmentsComeAliveUnhurtWhenAPlayerShotPassLooksAtThem) {
+  struct Case {
+    int16_t kind, counter;
+  };
+  // A main shot's hit loop, the force field, the sonic wave on its strike and the beam in its window.
+  for (Case c : {Case{1, 0}, Case{12, 0}, Case{13, 4}, Case{11, 18}}) {
+    reset();
+    enemy(0, 100, 60, 20, 20, 50).state = -1;
+    PlayerShotDefine& s = shot(c.kind == 11 ? 32 : 40, c.kind, 92, 60, 5);
+    s.width = s.height = 30;
+    s.counter = c.counter;
+    paint(104, 60, 200);  // under the main shot's probe (x + 12, y)
+    Collide1();
+    EXPECT_EQ(Enemy[0].state, 1) << c.kind;
+    EXPECT_EQ(Enemy[0].hitpoint, 50) << c.kind;
+  }
+}
+
 TEST_F(Collide, ExplodingMissilesHurtEveryFrame) {
   enemy(0, 100, 60, 20, 20, 5);
   PlayerShotDefine& m = shot(41, 2, 100, 60, 1);

@@ -124,6 +124,24 @@ TEST_F(Weapons, LaserLaysLinesOnlyWhileTheSecondGaugeHolds) {
   EXPECT_EQ(lines, 2);
 }
 
+TEST_F(Weapons, PsychoBeamCanBeCastAgainOnceTheLastHasRunOut) {
+  Player.Init();
+  hold(kCtrl);
+  for (int cast = 0; cast < 2; ++cast) {
+    Player.psychoenergy = 130;
+    for (uint8_t k : {kLeft, kDown, kRight, kUp, kLeft}) type(k);
+    EXPECT_EQ(Player.special, 2) << cast;
+    EXPECT_EQ(Player.psychoenergy, 0) << cast;
+    EXPECT_EQ(PlayerShot[32].kind, 11) << cast;
+    int frames = 0;
+    while (Player.special == 2 && frames < 100) {
+      PlayerMove();
+      ++frames;
+    }
+    EXPECT_EQ(frames, 39) << cast;
+  }
+}
+
 TEST_F(Weapons, EnergyRefillCostsFortyAndFlashes) {
   Player.Init();
   Player.energy = 100;
