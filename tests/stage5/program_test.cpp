@@ -220,15 +220,27 @@ TEST(StageFiveProgram, SecondKindMidiSongsPlayAsMidi) {
 }
 
 TEST(StageFiveProgram, FmSongWritesTheChip) {
-  test::GameFolder f;
-  ASSERT_EQ(run(f, "3000 tap Esc\n", {"--capture", f.file("cap")}, {"STAGE5", "NONE", "ADLIB", "NOTCONT"}).exit_code, 0);
-  std::istringstream fm(f.read("cap/fm.log"));
-  int key_on = 0;
-  for (std::string clocks, reg, value; fm >> clocks >> reg >> value;) {
-    const int r = std::stoi(reg, nullptr, 16), v = std::stoi(value, nullptr, 16);
-    key_on += r >= 0xB0 && r <= 0xB8 && (v & 0x20);
+  // The music word wins over "NoMUSIC" in the effects place.
+  for (const char* effects : {"NONE", "NoMUSIC"}) {
+    test::GameFolder f;
+    ASSERT_EQ(run(f, "3000 tap Esc\n", {"--capture", f.file("cap")}, {"STAGE5", effects, "ADLIB", "NOTCONT"}).exit_code, 0);
+    std::istringstream fm(f.read("cap/fm.log"));
+    int key_on = 0;
+    for (std::string clocks, reg, value; fm >> clocks >> reg >> value;) {
+      const int r = std::stoi(reg, nullptr, 16), v = std::stoi(value, nullptr, 16);
+      key_on += r >= 0xB0 && r <= 0xB8 && (v & 0x20);
+    }
+    EXPECT_GT(key_on, 2) << effects;
   }
-  EXPECT_GT(key_on, 2);
+}
+
+TEST(StageFiveProgram, TheStageWordAlonePlaysWithoutSound) {
+  test::GameFolder f;
+  const auto r = run(f, "3000 tap Esc\n", {"--capture", f.file("cap")}, {"STAGE5"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  for (const char* log : {"cap/fm.log", "cap/midi.log"})
+    EXPECT_TRUE(!f.exists(log) || f.read(log).empty()) << log;
+  EXPECT_FALSE(f.exists("vorlask.stt"));
 }
 
 TEST(StageFiveProgram, AClearedStagesStateCarriesTheScoreAndTheShip) {
