@@ -40,7 +40,9 @@ void Timebase::init(Machine* m) {
   vnow_ = &m->virtual_now;
   epoch_ns_ = m->real_epoch_ns;
   limit_ = m->settings.limit_clocks;
-  seen_wake_ = m->wake_seq.load();
+  // One behind, so that the first service looks: the chain may have been told
+  // to end before this program started.
+  seen_wake_ = m->wake_seq.load() - 1;
   next_due_ = 0;
 }
 

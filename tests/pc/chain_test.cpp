@@ -100,6 +100,14 @@ TEST(Chain, TheTimeLimitEndsTheParentToo) {
   EXPECT_EQ(r.out.find("child returned"), std::string::npos) << r.out;
 }
 
+TEST(Chain, AChildStartedAfterTheChainWasToldToEndEndsAtOnce) {
+  test::GameFolder game;
+  // dos_draw would take 500 ms, beyond the limit.
+  const test::RunResult r = game.pcrun(with({"--limit-ms", "300", "dos_tool", "quit-spawn", "dos_draw"}));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
 // A game folder without the generated maps, holding the given files instead.
 void lay_maps(const test::GameFolder& game, const std::vector<std::string>& names) {
   for (const auto& e : fs::directory_iterator(game.path()))

@@ -1,9 +1,11 @@
 // The DOS calls one at a time, for tests: "args WORD..." prints its words,
 // "system COMMAND" runs the command interpreter, "spawn NAME" starts a program,
-// "open NAME" reads a file; each prints its result.
+// "open NAME" reads a file; each prints its result. "quit-spawn NAME" starts a
+// program after the chain was told to end, as a closed window tells it.
 #include <cstdio>
 #include <cstring>
 
+#include "pc/context.h"
 #include "pc/dosfile.h"
 #include "pc/exec.h"
 
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
   if (strcmp(argv[1], "system") == 0) {
     printf("system: %d\n", pc::system(argv[2]));
   } else if (strcmp(argv[1], "spawn") == 0) {
+    printf("spawn: %d\n", pc::spawnl(pc::P_WAIT, argv[2], argv[2], nullptr));
+  } else if (strcmp(argv[1], "quit-spawn") == 0) {
+    pc::request_quit(pc::ctx().machine);
     printf("spawn: %d\n", pc::spawnl(pc::P_WAIT, argv[2], argv[2], nullptr));
   } else if (strcmp(argv[1], "open") == 0) {
     FILE* f = pc::fopen(argv[2], "rb");
