@@ -16,13 +16,14 @@ void put(int x, int y, int w, int h, const uint8_t* sprite, bool flash, bool fli
   else GR.PutSprite(X, Y, W, H, sprite);
 }
 
-// The battleship's three hull slices, each given its width and height minus one.
+// The battleship's three hull slices, each given its width and height minus one
+// (put takes the height and passes it less one).
 void battleship(const EnemyDefine& e, bool flash) {
   const SpriteSet<240>& t = SpriteTable;
   const int w0 = t.width[0], w1 = t.width[1], w2 = t.width[2];
-  if (e.x - w0 > (-w0) / 2) put(e.x - w0 + 1, e.y, w0 - 1, t.height[0] - 1, t.sprite[0], flash, false);
-  if ((-w1) / 2 < e.x && e.x < w1 / 2 + 320) put(e.x, e.y, w1 - 1, t.height[1] - 1, t.sprite[1], flash, false);
-  if (e.x + w2 < w2 / 2 + 320) put(e.x + w2 - 1, e.y, w2 - 1, t.height[2] - 1, t.sprite[2], flash, false);
+  if (e.x - w0 > (-w0) / 2) put(e.x - w0 + 1, e.y, w0 - 1, t.height[0], t.sprite[0], flash, false);
+  if ((-w1) / 2 < e.x && e.x < w1 / 2 + 320) put(e.x, e.y, w1 - 1, t.height[1], t.sprite[1], flash, false);
+  if (e.x + w2 < w2 / 2 + 320) put(e.x + w2 - 1, e.y, w2 - 1, t.height[2], t.sprite[2], flash, false);
 }
 
 }  // namespace

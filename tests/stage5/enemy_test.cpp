@@ -107,6 +107,31 @@ TEST_F(Enemies, StandardExplosionShowsTenFramesAndFreesOnTheEleventh) {
   EXPECT_EQ(test::played[0].x, 150);
 }
 
+TEST_F(Enemies, SlowerExplosionsHoldEachFrameAndFreeAfterTheLast) {
+  struct Case {
+    bool half;                // Explose2 from Explosion, else Explose3 from SpriteTable
+    std::vector<int> entries;  // the entry shown by each call; the last call frees the slot
+  };
+  fill(SpriteTable, 16, 16);
+  for (const Case& c : {Case{true, {12, 12, 13, 13, 14, 14, 15, 15, 16}},
+                        Case{false, {12, 12, 12, 12, 13, 13, 13, 13, 14, 14}}}) {
+    SCOPED_TRACE(c.half ? "half speed" : "quarter speed");
+    test::played.clear();
+    Enemy[0].state = 4;
+    Enemy[0].kind = 1;
+    Enemy[0].Init();
+    for (size_t call = 0; call < c.entries.size(); ++call) {
+      EXPECT_EQ(Enemy[0].state, 4) << call;
+      if (c.half) Enemy[0].Explose2(1, 0);
+      else Enemy[0].Explose3(1, 0);
+      const auto& table = c.half ? Explosion.sprite : SpriteTable.sprite;
+      EXPECT_EQ(Enemy[0].sprite, table[c.entries[call]]) << call;
+    }
+    EXPECT_EQ(Enemy[0].state, 0);
+    EXPECT_EQ(test::played.size(), 1u);
+  }
+}
+
 TEST_F(Enemies, DebrisComesOnEverySecondCallNTimes) {
   Enemy[0].state = 1;
   std::vector<int> made;

@@ -1,0 +1,72 @@
+// Draws a stage 5 enemy with EnemyDefine::Put into an empty play area and
+// prints, for each colour drawn, the play rows it covers:
+//   enemy_put <kind> <mode> <x> <y>
+// SpriteTable entries 0..2 and 12 k hold three-row sprites, each four pixels
+// wide in a colour of its own (160 + entry); prints "colour top bottom" lines.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/world.h"
+#include "qvaclass/ems.h"
+#include "qvaclass/packedmode.h"
+
+PACKEDMODE GR;
+EMSLIBRARY EMM;
+
+namespace {
+
+constexpr int kRows = 3;
+
+uint8_t* three_rows(uint8_t colour) {
+  static uint8_t data[4][kRows * 7];
+  static int used = 0;
+  uint8_t* d = data[used++];
+  for (int r = 0; r < kRows; ++r) {
+    const uint8_t row[7] = {0, 4, colour, colour, colour, colour, 0xFF};
+    for (int i = 0; i < 7; ++i) d[r * 7 + i] = row[i];
+  }
+  return d;
+}
+
+void give(int entry) {
+  SpriteTable.sprite[entry] = three_rows(static_cast<uint8_t>(160 + entry % 60));
+  SpriteTable.width[entry] = 4;
+  SpriteTable.height[entry] = kRows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) return 1;
+  const int kind = std::atoi(argv[1]);
+  int16_t handle = 0;
+  GR.backBuffer = MapBackBuffer(EMM, &handle);
+  GR.Init();
+  for (int entry : {0, 1, 2}) give(entry);
+  if (kind > 0) give(12 * kind);
+  EnemyDefine e;
+  e.kind = static_cast<int16_t>(kind);
+  e.state = 1;
+  e.x = static_cast<int16_t>(std::atoi(argv[3]));
+  e.y = static_cast<int16_t>(std::atoi(argv[4]));
+  e.sprite = SpriteTable.sprite[12 * kind];
+  e.width = SpriteTable.width[12 * kind];
+  e.height = SpriteTable.height[12 * kind];
+  e.Put(static_cast<int16_t>(std::atoi(argv[2])));
+  const uint8_t* play = GR.backBuffer + PACKEDMODE::kLayout.origin;
+  for (int colour = 0; colour < 256; ++colour) {
+    if (colour == PACKEDMODE::kEmpty) continue;
+    int top = -1, bottom = -1;
+    for (int row = 0; row < 144; ++row) {
+      for (int col = 0; col < 320; ++col) {
+        if (play[row * 400 + col] != colour) continue;
+        if (top < 0) top = row;
+        bottom = row;
+      }
+    }
+    if (top >= 0) std::printf("%d %d %d\n", colour, top, bottom);
+  }
+  EMM.FreeHandle(static_cast<uint16_t>(handle));
+  return 0;
+}
