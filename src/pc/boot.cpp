@@ -1,8 +1,10 @@
 #include "pc/boot.h"
 
+#include <sys/prctl.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +124,10 @@ void boot_program() {
       exit(70);
     }
     root = true;
+  } else {
+    // A program of a chain ends with the program that started it, so that a
+    // chain whose parent was killed is not left running.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
   }
   bring_up(m, fd, root);
   atexit(at_exit);

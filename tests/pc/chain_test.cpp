@@ -1,6 +1,11 @@
 // Programs run by programs, through pcrun: EXEC, the shared screen, the command
 // interpreter and file names in a chain.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <vector>
@@ -106,6 +111,21 @@ TEST(Chain, AChildStartedAfterTheChainWasToldToEndEndsAtOnce) {
   const test::RunResult r = game.pcrun(with({"--limit-ms", "300", "dos_tool", "quit-spawn", "dos_draw"}));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "");
+}
+
+TEST(Chain, AProgramDoesNotOutliveTheProgramThatStartedIt) {
+  test::GameFolder game;
+  const pid_t run = game.start_pcrun(with({"dos_tool", "spawn", "kill_parent"}));
+  const test::RunResult r = game.finish(run, 60);
+  EXPECT_EQ(r.exit_code, 128 + SIGKILL) << r.err;
+  const pid_t child = static_cast<pid_t>(std::stol(r.out));
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  if (pidfd < 0) return;  // gone already
+  pollfd p{pidfd, POLLIN, 0};
+  const bool ended = poll(&p, 1, 10000) == 1;
+  close(pidfd);
+  EXPECT_TRUE(ended);
+  if (!ended) kill(child, SIGKILL);
 }
 
 // A game folder without the generated maps, holding the given files instead.
