@@ -39,6 +39,7 @@ void bring_up(Machine* m, int fd, bool root) {
   c.pit.reset(c.timebase.now());
   c.vga.init(m);
   c.keyboard.init(m);
+  c.keyboard.take_over();
   snapshots.init(m);
   bios_init();
   dos_init();
@@ -159,6 +160,7 @@ void shutdown() {
 void resume_after_child() {
   Context& c = ctx();
   c.pit.resync(c.timebase.now());
+  c.keyboard.take_over();
   c.timebase.reschedule();
   c.timebase.service();  // the child may have been ended by the chain's limit
 }

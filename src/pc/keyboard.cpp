@@ -75,6 +75,10 @@ void Keyboard::press(uint8_t code, uint8_t flags) {
   ctx().timebase.reschedule();
 }
 
+void Keyboard::take_over() {
+  if (m_->keyboard.output_full) ctx().pic.raise(1);
+}
+
 uint64_t Keyboard::next_event() const {
   const KeyboardState& k = m_->keyboard;
   uint64_t t = k.repeat_time;

@@ -28,6 +28,9 @@ class Keyboard : public PortDevice, public Timed {
   void init(Machine* m);
   // A key goes down or up now (tests and the key sources).
   void press(uint8_t code, uint8_t flags);
+  // This program goes on with the machine (at its start, after a child): a byte
+  // still in the controller's output buffer keeps its interrupt request up.
+  void take_over();
 
   uint64_t next_event() const override;
   void fire(uint64_t now) override;

@@ -128,6 +128,26 @@ TEST(Chain, AProgramDoesNotOutliveTheProgramThatStartedIt) {
   if (!ended) kill(child, SIGKILL);
 }
 
+// A key byte one program left in the controller, unread, reaches the next one.
+TEST(Chain, AKeyByteLeftUnreadReachesTheNextProgram) {
+  const struct {
+    std::vector<std::string> words;
+    std::string out;
+  } cases[] = {
+      {{"dos_tool", "spawn-key", "leave_key"}, "spawn: 0\nkey: 1E61\n"},  // child to parent
+      {{"leave_key", "dos_tool", "key"}, "key: 1E61\nspawn: 0\n"},        // parent to child
+  };
+  for (const auto& c : cases) {
+    test::GameFolder game;
+    game.write("keys.txt", "10 tap A\n");
+    std::vector<std::string> args = {"--limit-ms", "2000", "--keys", "keys.txt"};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const test::RunResult r = game.pcrun(with(args));
+    EXPECT_EQ(r.exit_code, 0) << c.words[0] << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.words[0];
+  }
+}
+
 // A game folder without the generated maps, holding the given files instead.
 void lay_maps(const test::GameFolder& game, const std::vector<std::string>& names) {
   for (const auto& e : fs::directory_iterator(game.path()))
