@@ -48,6 +48,8 @@ TEST(Pcrun, BadCommandLinesAreUsageErrors) {
   const Case cases[] = {
       {{"--frobnicate", "ticks_and_keys"}, "unknown option"},
       {{"--headless", "--keys", "missing.txt", "ticks_and_keys"}, "cannot read the key script"},
+      {{"--virtual", "--headless", "--limit-ms", "100", "--keys", ".", "ticks_and_keys"},
+       "cannot read the key script"},
       {{"--headless", "--keys", "bad.txt", "ticks_and_keys"}, "unknown key 'NoSuchKey'"},
       {{"--headless", "--keys", "worse.txt", "ticks_and_keys"}, "line 1"},
       {{"--headless", "--snap", "12", "ticks_and_keys"}, "--snap takes"},

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +95,18 @@ bool parse_sound_card(const std::string& s, pc::Settings* settings) {
   return true;
 }
 
+// The whole of a file; false when it cannot be read to its end (a folder, say).
+bool read_file(const std::string& path, std::string* text) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buf[4096];
+  size_t n = 0;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
+  const bool ok = !ferror(f);
+  fclose(f);
+  return ok;
+}
+
 struct SnapRequest {
   uint64_t ms;
   std::string path;
@@ -177,12 +187,9 @@ int main(int argc, char** argv) {
 
   std::vector<pc::KeyEvent> keys;
   if (!keys_file.empty()) {
-    std::ifstream in(keys_file);
-    if (!in) usage_error("cannot read the key script " + keys_file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!pcrun::parse_key_script(text.str(), &keys, &error))
+    std::string text, error;
+    if (!read_file(keys_file, &text)) usage_error("cannot read the key script " + keys_file);
+    if (!pcrun::parse_key_script(text, &keys, &error))
       usage_error(keys_file + ": " + error);
   }
   if (!capture.empty()) {
