@@ -5,6 +5,7 @@
 #include <map>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -153,6 +154,28 @@ TEST(StageFiveProgram, CdMusicWithoutADriveEndsAtOnce) {
   const test::RunResult r = run(f, "", {"--capture", f.file("cap")}, {"STAGE5", "NONE", "CD", "NOTCONT"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_FALSE(f.exists("cap/mode.log"));
+}
+
+TEST(StageFiveProgram, CdMusicPlaysTrack10AndKeepsTheStateInTheInstallFolder) {
+  test::GameFolder f;
+  // As the installer leaves drive C: the folder with the active enemy maps.
+  std::filesystem::create_directories(f.file("drive-c/vorlask"));
+  std::filesystem::copy_file(f.file("stage5-3.map"), f.file("drive-c/vorlask/stage5-3.map"));
+  const Words drive = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", f.file("drive-c"),
+                       "--capture", f.file("cap")};
+  const test::RunResult r = run(f, "", drive, {"STAGE5", "NONE", "CD", "NOTCONT"});
+  ASSERT_EQ(r.exit_code, 2) << r.err;  // the idle ship is lost
+  EXPECT_TRUE(f.exists("drive-c/vorlask/vorlask.stt"));
+  EXPECT_FALSE(f.exists("vorlask.stt"));
+  // The first track played is the stage's.
+  std::istringstream cd(f.read("cap/cd.log"));
+  int track = 0;
+  for (std::string line; track == 0 && std::getline(cd, line);) {
+    std::istringstream words(line);
+    std::string clocks, op;
+    if (words >> clocks >> op && op == "play") words >> track;
+  }
+  EXPECT_EQ(track, 10);
 }
 
 TEST(StageFiveProgram, FiveSecondsInTheScreenShowsTheStageAndTheSameRunRepeats) {
