@@ -4,9 +4,6 @@
 
 namespace pc {
 
-namespace {
-constexpr uint8_t kTextDacIndex[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-}
 
 Picture render_screen(uint8_t mode, const uint8_t dac[768], const uint8_t* vram,
                       const uint8_t* text, const ConsoleFont* font) {

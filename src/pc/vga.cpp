@@ -5,6 +5,7 @@
 #include "pc/capture.h"
 #include "pc/context.h"
 #include "pc/machine.h"
+#include "pc/screen.h"
 
 namespace pc {
 
@@ -16,8 +17,6 @@ constexpr uint8_t kEga[16][3] = {
     {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
 
-// Where the attribute controller sends text colour i in mode 03h.
-constexpr uint8_t kTextDacIndex[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 }  // namespace
 
