@@ -4,7 +4,6 @@
 
 namespace pc {
 
-
 Picture render_screen(uint8_t mode, const uint8_t dac[768], const uint8_t* vram,
                       const uint8_t* text, const ConsoleFont* font) {
   Picture p;
