@@ -1,6 +1,8 @@
 // Runs one of stage 5's drawing passes over a fixed scene and prints what the
 // play area shows, or runs the stage set-up and prints what it left:
 //   object_pass pass   - SpriteETC; "colour pixels" per colour shown
+//   object_pass ships <ship's energy> <second ship's old energy> <flash counter>
+//                      - SpriteETC over the two ships
 //   object_pass flash  - SpriteEnemy twice over an enemy hit since its last draw
 //   object_pass tiles  - PutBG over four frames from rbcount -1 and from 0
 //   object_pass setup  - InitStage1; the tiles it placed, the layers' read
@@ -9,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -149,6 +152,23 @@ void pass() {
   print_colours();
 }
 
+// The two ships stacked at (300, 130), the second one wider, under an exploding
+// enemy shot; the ship's muzzle flash falls at (319, 121).
+void ships(int16_t energy, int16_t second_old_energy, int16_t flash_counter) {
+  give(Player, 200, 8, 300, 130);
+  Player.energy = energy;
+  Player.flash = flash_counter;
+  Player.muzzle = 1;
+  give(SecondPlayer, 201, 12, 300, 130);
+  SecondPlayer.state = 1;
+  SecondPlayer.oldenergy = second_old_energy;
+  give(EnemyShot[0], 203, 4, 300, 130);
+  EnemyShot[0].state = 2;
+  give_entry(PlayerShotTable, 19, 204, 2);
+  SpriteETC();
+  print_colours();
+}
+
 void flash() {
   EnemyDefine& e = Enemy[0];
   e.kind = 1;
@@ -172,8 +192,8 @@ void tiles() {
     for (int frame = 0; frame < 4; ++frame) {
       clear_play();
       PutBG();
-      std::printf("rbcount %d frame %d drawn %d now %d\n", start, frame,
-                  play()[50 * 400 + 100] == 160 ? 1 : 0, rbcount);
+      std::printf("rbcount %d frame %d drawn %d inactive drawn %d now %d\n", start, frame,
+                  play()[50 * 400 + 100] == 160 ? 1 : 0, play()[50 * 400 + 120] == 161 ? 1 : 0, rbcount);
     }
   }
 }
@@ -197,13 +217,16 @@ void setup() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 1;
+  if (argc < 2) return 1;
   int16_t handle = 0;
   GR.backBuffer = MapBackBuffer(EMM, &handle);
   GR.Init();
   const char* what = argv[1];
   if (std::strcmp(what, "pass") == 0) pass();
-  else if (std::strcmp(what, "flash") == 0) flash();
+  else if (std::strcmp(what, "ships") == 0 && argc == 5) {
+    ships(static_cast<int16_t>(std::atoi(argv[2])), static_cast<int16_t>(std::atoi(argv[3])),
+          static_cast<int16_t>(std::atoi(argv[4])));
+  } else if (std::strcmp(what, "flash") == 0) flash();
   else if (std::strcmp(what, "tiles") == 0) tiles();
   else if (std::strcmp(what, "setup") == 0) setup();
   else return 1;

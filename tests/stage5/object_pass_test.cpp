@@ -9,8 +9,10 @@
 
 namespace {
 
-std::string run(const test::GameFolder& folder, const char* what) {
-  const test::RunResult r = folder.pcrun({"--virtual", "--headless", "object_pass", what});
+std::string run(const test::GameFolder& folder, const std::vector<std::string>& words) {
+  std::vector<std::string> args{"--virtual", "--headless", "object_pass"};
+  args.insert(args.end(), words.begin(), words.end());
+  const test::RunResult r = folder.pcrun(args);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   return r.out;
 }
@@ -31,25 +33,51 @@ TEST(ObjectPass, PaintsEachLayerOverTheOneBeforeAndOnlyWhatItsFiltersPick) {
   };
   std::string want;
   for (auto [colour, pixels] : shown) want += std::to_string(colour) + " " + std::to_string(pixels) + "\n";
-  EXPECT_EQ(run(folder, "pass"), want);
+  EXPECT_EQ(run(folder, {"pass"}), want);
+}
+
+struct ShipsCase {
+  const char* energy;             // the ship's; its old energy is 130
+  const char* second_old_energy;  // the second ship's energy is 20
+  const char* flash;              // the ship's flash counter
+  const char* shown;
+};
+
+// The ship (200, 8 wide) under the second ship (201, 12 wide) under the
+// silhouettes, under an exploding enemy shot (203, 4 wide); the muzzle flash
+// (204) on a spot of its own.
+const ShipsCase kShips[] = {
+    {"130", "20", "0", "201 16\n203 8\n204 4\n"},
+    {"120", "20", "0", "16 8\n201 8\n203 8\n204 4\n"},
+    {"130", "0", "2", "16 8\n25 8\n203 8\n204 4\n"},
+    {"130", "0", "3", "16 8\n26 8\n203 8\n204 4\n"},
+    {"130", "20", "4", "25 8\n201 8\n203 8\n204 4\n"},
+};
+
+TEST(ObjectPass, DrawsTheShipsThenTheirFlashesThenExplodingShots) {
+  test::GameFolder folder;
+  for (const ShipsCase& c : kShips) {
+    SCOPED_TRACE(std::string("energy ") + c.energy + " second's old " + c.second_old_energy + " flash " + c.flash);
+    EXPECT_EQ(run(folder, {"ships", c.energy, c.second_old_energy, c.flash}), c.shown);
+  }
 }
 
 TEST(ObjectPass, AnEnemyHitSinceItsLastDrawFlashesOnce) {
   test::GameFolder folder;
-  EXPECT_EQ(run(folder, "flash"), "frame 0\n240 8\nframe 1\n160 8\n");
+  EXPECT_EQ(run(folder, {"flash"}), "frame 0\n240 8\nframe 1\n160 8\n");
 }
 
 TEST(ObjectPass, TilesEveryFrameFromMinusOneAndEverySecondFrameFromZero) {
   test::GameFolder folder;
-  EXPECT_EQ(run(folder, "tiles"),
-            "rbcount -1 frame 0 drawn 1 now -1\n"
-            "rbcount -1 frame 1 drawn 1 now -1\n"
-            "rbcount -1 frame 2 drawn 1 now -1\n"
-            "rbcount -1 frame 3 drawn 1 now -1\n"
-            "rbcount 0 frame 0 drawn 0 now 1\n"
-            "rbcount 0 frame 1 drawn 1 now 0\n"
-            "rbcount 0 frame 2 drawn 0 now 1\n"
-            "rbcount 0 frame 3 drawn 1 now 0\n");
+  EXPECT_EQ(run(folder, {"tiles"}),
+            "rbcount -1 frame 0 drawn 1 inactive drawn 0 now -1\n"
+            "rbcount -1 frame 1 drawn 1 inactive drawn 0 now -1\n"
+            "rbcount -1 frame 2 drawn 1 inactive drawn 0 now -1\n"
+            "rbcount -1 frame 3 drawn 1 inactive drawn 0 now -1\n"
+            "rbcount 0 frame 0 drawn 0 inactive drawn 0 now 1\n"
+            "rbcount 0 frame 1 drawn 1 inactive drawn 0 now 0\n"
+            "rbcount 0 frame 2 drawn 0 inactive drawn 0 now 1\n"
+            "rbcount 0 frame 3 drawn 1 inactive drawn 0 now 0\n");
 }
 
 std::string layer(const std::string& data) {
@@ -103,7 +131,7 @@ TEST(StageSetup, FillsTwentyOneColumnsWarmsTheStarsAndFilesEachSpriteRecord) {
   want += "sprite 120 27\nsprite 121 29\nsprite 122 28\n";
   want += entries("sprite", {{132, 6}, {156, 11}, {-1, 1}, {168, 3}, {180, 3}, {192, 1}, {-1, 1}, {193, 1}}, 30);
   want += entries("star", {{0, 5}, {-1, 2}, {5, 2}});
-  EXPECT_EQ(run(folder, "setup"), want);
+  EXPECT_EQ(run(folder, {"setup"}), want);
 }
 
 }  // namespace
