@@ -143,11 +143,17 @@ void pass() {
   give(Star[0], 187, 8, 60, 120);
   give(Item[1], 188, 4, 60, 120);
   Item[1].state = 1;
+  // A star around a back tile, the scenery drawn first in the frame.
+  Star[1].state = 1;
+  give(Star[1], 189, 8, 100, 120);
+  give(BackTile[0], 192, 4, 100, 120);
+  BackTile[0].active = 1;
   // Hit since their last draw: kind 13 is drawn again without the flash.
   EnemyDefine& k13 = enemy(13, 2, 190, 4, 280, 60);
   k13.hitpoint = 5;
   EnemyDefine& k1 = enemy(1, 2, 191, 4, 280, 80);
   k1.hitpoint = 5;
+  PutBG();
   SpriteETC();
   print_colours();
 }

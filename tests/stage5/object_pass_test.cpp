@@ -17,10 +17,10 @@ std::string run(const test::GameFolder& folder, const std::vector<std::string>& 
   return r.out;
 }
 
-// "colour pixels" lines of the scene the program lays out: stacked layers at
-// 160,80 and 160,100 (160..166, each later one narrower: 8 pixels each while
-// the order holds), objects that must not draw (170..176), and one spot each
-// for the edge cases.
+// "colour pixels" lines, by colour, of the scene the program lays out: stacked
+// layers at 160,80 and 160,100 (160..166, each later one narrower: 8 pixels
+// each while the order holds), objects that must not draw (170..176), and one
+// spot each for the edge cases.
 TEST(ObjectPass, PaintsEachLayerOverTheOneBeforeAndOnlyWhatItsFiltersPick) {
   test::GameFolder folder;
   const std::pair<int, int> shown[] = {
@@ -29,7 +29,10 @@ TEST(ObjectPass, PaintsEachLayerOverTheOneBeforeAndOnlyWhatItsFiltersPick) {
       {180, 4}, {181, 4},   // a spark over an enemy, none over a free slot (182)
       {185, 8}, {186, 8},   // a fixed star around a dying enemy, only on sky
       {187, 8}, {188, 8},   // a star around an item, only on sky
-      {190, 8}, {240, 8},   // kind 13 redrawn without its flash; another kind keeps it (191)
+      {189, 8},             // a star around a back tile (192), only on sky
+      {190, 8},             // kind 13 redrawn without its flash
+      {192, 8},             // the back tile
+      {240, 8},             // the flash of another kind (191), kept
   };
   std::string want;
   for (auto [colour, pixels] : shown) want += std::to_string(colour) + " " + std::to_string(pixels) + "\n";
