@@ -3,6 +3,7 @@
 //   object_pass pass   - SpriteETC; "colour pixels" per colour shown
 //   object_pass ships <ship's energy> <second ship's old energy> <flash counter>
 //                      - SpriteETC over the two ships
+//   object_pass fixed  - PutBackGround
 //   object_pass flash  - SpriteEnemy twice over an enemy hit since its last draw
 //   object_pass tiles  - PutBG over four frames from rbcount -1 and from 0
 //   object_pass setup  - InitStage1; the tiles it placed, the layers' read
@@ -158,6 +159,23 @@ void pass() {
   print_colours();
 }
 
+// The fixed stars, one pixel each in the colour 220 + sprite number; prints
+// "colour x y" per pixel, row by row.
+void fixed_stars() {
+  for (int entry = 0; entry < 5; ++entry) {
+    StarTable.sprite[entry] = block(static_cast<uint8_t>(220 + entry), 1, 1);
+    StarTable.width[entry] = 1;
+    StarTable.height[entry] = 2;
+  }
+  PutBackGround();
+  for (int row = 0; row < 144; ++row) {
+    for (int col = 0; col < 320; ++col) {
+      const uint8_t c = play()[row * 400 + col];
+      if (c != PACKEDMODE::kEmpty) std::printf("%d %d %d\n", c, col, row);
+    }
+  }
+}
+
 // The two ships stacked at (300, 130), the second one wider, under an exploding
 // enemy shot; the ship's muzzle flash falls at (319, 121).
 void ships(int16_t energy, int16_t second_old_energy, int16_t flash_counter) {
@@ -232,7 +250,8 @@ int main(int argc, char** argv) {
   else if (std::strcmp(what, "ships") == 0 && argc == 5) {
     ships(static_cast<int16_t>(std::atoi(argv[2])), static_cast<int16_t>(std::atoi(argv[3])),
           static_cast<int16_t>(std::atoi(argv[4])));
-  } else if (std::strcmp(what, "flash") == 0) flash();
+  } else if (std::strcmp(what, "fixed") == 0) fixed_stars();
+  else if (std::strcmp(what, "flash") == 0) flash();
   else if (std::strcmp(what, "tiles") == 0) tiles();
   else if (std::strcmp(what, "setup") == 0) setup();
   else return 1;

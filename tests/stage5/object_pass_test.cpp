@@ -1,7 +1,9 @@
 // The object pass and the stage set-up, run by the test program object_pass.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,23 @@ TEST(ObjectPass, PaintsEachLayerOverTheOneBeforeAndOnlyWhatItsFiltersPick) {
   std::string want;
   for (auto [colour, pixels] : shown) want += std::to_string(colour) + " " + std::to_string(pixels) + "\n";
   EXPECT_EQ(run(folder, {"pass"}), want);
+}
+
+TEST(ObjectPass, DrawsTheFortyFixedStarsWhereTheyBelong) {
+  const int sprite[40] = {4, 2, 1, 0, 2, 1, 0, 2, 1, 1, 0, 0, 1, 0, 2, 2, 0, 0, 0, 1,
+                          1, 1, 2, 2, 3, 3, 3, 3, 2, 0, 3, 1, 1, 2, 3, 0, 1, 2, 3, 0};
+  const int x[40] = {120, 30,  280, 200, 180, 40,  300, 250, 143, 100, 214, 150, 142, 232, 52,  264, 50, 90, 270, 150,
+                     137, 60,  120, 290, 27,  144, 170, 118, 210, 250, 302, 99,  60,  170, 180, 140, 88, 49, 122, 311};
+  const int y[40] = {50, 10, 100, 50, 110, 100, 120, 60, 59, 43, 73, 94, 121, 23, 52, 101, 89, 20, 64, 100,
+                     37, 88, 110, 88, 56, 100, 77,  33, 90, 32, 103, 10, 102, 57, 30, 60, 10, 50, 2, 67};
+  std::set<std::tuple<int, int, int>> stars;  // y, x, colour: the order printed
+  for (int i = 0; i < 40; ++i) stars.insert({y[i], x[i], 220 + sprite[i]});
+  std::string want;
+  for (auto [row, col, colour] : stars) {
+    want += std::to_string(colour) + " " + std::to_string(col) + " " + std::to_string(row) + "\n";
+  }
+  test::GameFolder folder;
+  EXPECT_EQ(run(folder, {"fixed"}), want);
 }
 
 struct ShipsCase {
