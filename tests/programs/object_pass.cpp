@@ -1,6 +1,6 @@
 // Runs one of stage 5's drawing passes over a fixed scene and prints what the
 // play area shows, or runs the stage set-up and prints what it left:
-//   object_pass pass   - SpriteETC; "colour pixels" per colour shown
+//   object_pass pass   - PutBG then SpriteETC; "colour pixels" per colour shown
 //   object_pass ships <ship's energy> <second ship's old energy> <flash counter>
 //                      - SpriteETC over the two ships
 //   object_pass fixed  - PutBackGround
@@ -98,7 +98,8 @@ void clear_play() {
   for (int row = 0; row < 144; ++row) std::memset(GR.backBuffer + PACKEDMODE::kLayout.origin - 40 + row * 400, PACKEDMODE::kEmpty, 400);
 }
 
-// Objects stacked at (160, 80), each later layer narrower than the one before,
+// Objects stacked at (160, 80) and at (160, 100), each later layer narrower than
+// the one before,
 // so each shows a strip of 2 columns on either side while the order holds;
 // the filtered-out objects and the odd cases each on a spot of their own.
 void pass() {
@@ -126,7 +127,7 @@ void pass() {
   enemy_shot(12, 1, 171, 4, 40, 20);
   enemy_shot(3, 0, 172, 4, 60, 20);
   player_shot(11, 2, 173, 4, 80, 20);
-  player_shot(1, 1, 174, 4, 320, 20);
+  player_shot(1, 1, 174, 4, 320, 20);  // its sprite would still fall on the buffer
   player_shot(1, 0, 175, 4, 100, 20);
   laser(1, 0, 176, 4, 120, 20);
   // Drawn: x 319 is still inside, and state 2 of any kind but 11.
