@@ -98,10 +98,10 @@ void clear_play() {
   for (int row = 0; row < 144; ++row) std::memset(GR.backBuffer + PACKEDMODE::kLayout.origin - 40 + row * 400, PACKEDMODE::kEmpty, 400);
 }
 
-// Objects stacked at (160, 80) and at (160, 100), each later layer narrower than
-// the one before,
-// so each shows a strip of 2 columns on either side while the order holds;
-// the filtered-out objects and the odd cases each on a spot of their own.
+// Objects stacked at (160, 80) and at (160, 100), each later layer narrower
+// than the one before, so each shows a strip of 2 columns on either side while
+// the order holds; the filtered-out objects and the odd cases each on a spot of
+// their own.
 void pass() {
   Player.state = 0;
   int enemies = 0, shots = 0, player_shots = 0;
