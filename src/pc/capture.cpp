@@ -41,10 +41,6 @@ void capture_line(const char* name, const char* format, ...) {
   va_end(ap);
 }
 
-void capture_bytes(const char* name, const void* data, size_t len) {
-  if (FILE* f = capture_file(name)) fwrite(data, 1, len, f);
-}
-
 FILE* capture_create(const char* stem, const char* ext) {
   const char* dir = ctx().machine->settings.capture_dir;
   if (!dir[0]) return nullptr;

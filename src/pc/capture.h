@@ -17,7 +17,6 @@ namespace pc {
 // The open log of that name, or nullptr when nothing is captured.
 FILE* capture_file(const char* name);
 void capture_line(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void capture_bytes(const char* name, const void* data, size_t len);
 // A new file "<stem>-<n><ext>" for the first n from 1 not yet in the folder, open
 // for writing and reading; nullptr when nothing is captured.
 FILE* capture_create(const char* stem, const char* ext);

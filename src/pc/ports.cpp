@@ -8,8 +8,6 @@ void Ports::map(uint16_t first, uint16_t last, PortDevice* device) {
   for (uint32_t p = first; p <= last; ++p) devices_[p & 0x3FF] = device;
 }
 
-void Ports::unmap(uint16_t first, uint16_t last) { map(first, last, nullptr); }
-
 uint8_t Ports::in(uint16_t port) {
   PortDevice* d = devices_[port & 0x3FF];
   return d ? d->in(port) : 0xFF;  // nothing answers: the bus floats high

@@ -15,7 +15,6 @@ class PortDevice {
 class Ports {
  public:
   void map(uint16_t first, uint16_t last, PortDevice* device);
-  void unmap(uint16_t first, uint16_t last);
   uint8_t in(uint16_t port);
   void out(uint16_t port, uint8_t value);
 

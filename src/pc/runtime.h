@@ -11,7 +11,6 @@ int64_t time(int64_t* out);
 
 // The library's generator: seed = seed * 22695477 + 1, from seed 1; rand returns
 // bits 16..30 of the new seed.
-inline constexpr int kRandMax = 0x7FFF;
 int rand();
 void srand(uint32_t seed);
 void randomize();

@@ -51,11 +51,6 @@ void Timebase::add(Timed* device) {
   reschedule();
 }
 
-void Timebase::remove(Timed* device) {
-  devices_.erase(std::remove(devices_.begin(), devices_.end(), device), devices_.end());
-  reschedule();
-}
-
 uint64_t Timebase::now() const {
   if (virtual_) return *vnow_;
   return real_clock(epoch_ns_);

@@ -41,7 +41,6 @@ class Timebase {
 
   void init(Machine* m);
   void add(Timed* device);
-  void remove(Timed* device);
 
   bool is_virtual() const { return virtual_; }
   uint64_t now() const;
