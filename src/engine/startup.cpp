@@ -9,6 +9,7 @@
 #include "engine/stage_files.h"
 #include "engine/state_file.h"
 #include "engine/world.h"
+#include "launcher/launch_words.h"
 #include "pc/farheap.h"
 #include "qvaclass/keyboard.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   }
   GR.backBuffer = PlayBuffer;
   scrollx = back_scrollx = enemy_scrollx = 0;
-  LoadSavedData(is(word(4), "CONTINUE") ? 1 : 0);
+  LoadSavedData(is(word(4), launch::kContinue) ? 1 : 0);
   setNewKBDInt();
   GR.Init();
   GR.InitGraphic();

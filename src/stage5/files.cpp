@@ -1,8 +1,9 @@
 // Stage 5's names and numbers.
 #include "engine/stage_files.h"
+#include "launcher/launch_words.h"
 
 const StageFiles kStageFiles = {
-    .launchword = "STAGE5",
+    .launchword = launch::kStage5,
     .palette = "vorlask5.cpt",
     .starmap = "stage5-1.map",
     .backmap = "stage5-2.map",
