@@ -178,6 +178,26 @@ TEST(StageFiveProgram, OnlyTheTestBuildRefillsTheShipWithF7) {
   }
 }
 
+TEST(StageFiveProgram, TheBossBarIsFullWhenTheScrollingStopsBeforeTheBossComes) {
+  // The distance bar of a normal start, unlit at its right end.
+  test::GameFolder normal;
+  const std::string snap = "1000:" + normal.file("s.png");
+  ASSERT_EQ(run(normal, "2000 tap Esc\n", {"--snap", snap}, kPlain).exit_code, 0);
+  // A back layer shorter than the screen stops the scrolling at once; no boss comes.
+  test::GameFolder f;
+  f.write("stage5-2.map", std::string("\x00\x09", 2) + std::string(9, '\x01'));
+  f.write("stage5-3.map", std::string("\x00\x03\x00\x00\x01", 5));
+  ASSERT_EQ(run(f, "2000 tap Esc\n", {"--snap", "1000:" + f.file("s.png")}, kPlain).exit_code, 0);
+  const pc::Picture a = test::read_png(normal.file("s.png")), b = test::read_png(f.file("s.png"));
+  const auto pixel = [](const pc::Picture& p, int x) {
+    const size_t at = (182 * 320 + static_cast<size_t>(x)) * 3;
+    return std::array<uint8_t, 3>{p.rgb[at], p.rgb[at + 1], p.rgb[at + 2]};
+  };
+  int lit = 0;
+  for (int x = 114; x < 234; ++x) lit += pixel(b, x) != pixel(a, 233);
+  EXPECT_EQ(lit, 120);
+}
+
 TEST(StageFiveProgram, CdMusicWithoutADriveEndsAtOnce) {
   test::GameFolder f;
   const test::RunResult r = run(f, "", {"--capture", f.file("cap")}, {"STAGE5", "NONE", "CD", "NOTCONT"});

@@ -70,7 +70,7 @@ void World::reset() {
   PlayerShot2Table = PlayerShot2TableDefine{};
   SCORE = 0;
   MESSAGE = MESSAGECOUNT = 0;
-  BossEnergy = BossEnergyMax = 0;
+  BossEnergy = BossEnergyMax = 100;
   clear = GameOverCount = 0;
   voiceon = musicon = 0;
   ScrollSpeed = ScrollSpeedNew = 2;
