@@ -6,6 +6,7 @@
 //   mixer.log  "<clocks> <reg> <value>"      a Sound Blaster Pro mixer write (hex bytes)
 //   cd.log     "<clocks> play <track> <offset> <length>" (sectors), "<clocks> pause",
 //              "<clocks> stop"
+//   exec.log   "<ms> system <command> -> <result>"  a command the interpreter ran
 // and effects-<n>.wav, one per program that played digitised sound: the bytes the
 // Sound Blaster played, in order, at the rate of its first block.
 #pragma once
