@@ -116,6 +116,35 @@ TEST(StageFiveProgram, AMissingMapIsReportedAndEndsTheProgram) {
   }
 }
 
+TEST(StageFiveProgram, AMapCutShortEndsTheProgramAsAMissingOneDoes) {
+  struct Case {
+    const char* map;
+    std::string bytes;
+  };
+  const Case cases[] = {{"stage5-3.map", ""}, {"stage5-1.map", std::string(1, '\0')},
+                        {"stage5-2.map", std::string("\x01\x00", 2) + "half"}};
+  for (const Case& c : cases) {
+    test::GameFolder f;
+    f.write(c.map, c.bytes);
+    const test::RunResult r = run(f, "", {}, kPlain);
+    EXPECT_EQ(r.exit_code, 0) << c.map;
+    EXPECT_EQ(r.err, std::string(c.map) + ": No data available\nis not found!!!: No data available\n");
+    EXPECT_FALSE(f.exists("vorlask.stt")) << c.map;
+  }
+}
+
+TEST(StageFiveProgram, AContinueFromPositionsFarPastTheLayersPlaysOn) {
+  test::GameFolder f;
+  SavedState s = DecodeState(reinterpret_cast<const uint8_t*>(state_file(0, 0, 130).data()));
+  s.star = INT32_MAX - 10;
+  s.back = INT32_MAX - 100;
+  const auto bytes = EncodeState(s);
+  f.write("vorlask.stt", std::string(bytes.begin(), bytes.end()));
+  const test::RunResult r = run(f, "3000 tap Esc\n", {}, {"STAGE5", "NONE", "NONE", "CONTINUE"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
 TEST(StageFiveProgram, NoExpandedMemoryManagerEndsItSilently) {
   test::GameFolder f;
   const test::RunResult r = run(f, "", {"--ems-pages", "none", "--capture", f.file("cap")}, kPlain);
