@@ -1,6 +1,5 @@
 #include "setup/config.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "pc/dosfile.h"
@@ -8,25 +7,7 @@
 namespace setup {
 
 namespace {
-
 constexpr int16_t kDefaultIrq = 1, kDefaultBase = 1;
-
-// The bytes go to a new file that then takes the name's place.
-bool write_whole(const char* name, const uint8_t* bytes, size_t size) {
-  const char* temp = "vorlask.$$$";
-  FILE* f = pc::fopen(temp, "wb");
-  if (!f) return false;
-  bool ok = fwrite(bytes, 1, size, f) == size;
-  ok = fclose(f) == 0 && ok;
-  ok = ok && pc::rename(temp, name) == 0;
-  if (!ok) {
-    const int err = errno;
-    pc::remove(temp);
-    errno = err;
-  }
-  return ok;
-}
-
 }  // namespace
 
 int16_t musiccard = 0;
@@ -55,7 +36,7 @@ bool Save() {
   const uint8_t bytes[kConfigBytes] = {static_cast<uint8_t>(fxcard), static_cast<uint8_t>(irqnum[irq]),
                                        static_cast<uint8_t>(base), static_cast<uint8_t>(dma),
                                        static_cast<uint8_t>(musiccard)};
-  return write_whole(kConfigFile, bytes, sizeof bytes);
+  return pc::write_whole(kConfigFile, bytes, sizeof bytes);
 }
 
 }  // namespace setup

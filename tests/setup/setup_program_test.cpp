@@ -241,7 +241,7 @@ TEST(SetupProgram, AFailedSaveIsReportedOnceTheScreenIsClear) {
   // No new file is left behind.
   for (const auto& e : std::filesystem::directory_iterator(g.path())) {
     const std::string name = e.path().filename();
-    if (e.is_symlink() || name.ends_with(".cells") || name[0] == '.') continue;
+    if (e.is_symlink() || name.ends_with(".cells") || name.starts_with(".pcrun.")) continue;
     EXPECT_TRUE(name == "vorlask.cfg" || name == "keys.txt" || name == "drive-c") << name;
   }
 }
