@@ -16,7 +16,9 @@ void release(Restore undo);
 // Undoes every hook held and ends the program with that code.
 [[noreturn]] void end_program(int code);
 // Undoes every hook held, reports message, ": " and the current system error,
-// and ends the program with code 0.
+// and ends the program with code 0, or with the code the program chose.
 [[noreturn]] void fatal(const char* message);
+// For a program whose exit code 0 means something to its caller.
+void set_fatal_code(int code);
 
 }  // namespace qva

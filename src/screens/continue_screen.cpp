@@ -3,8 +3,9 @@
 #include <cstring>
 
 #include "pc/context.h"
-#include "pc/ports.h"
 #include "qvaclass/keyboard.h"
+#include "screens/pace.h"
+#include "screens/palette.h"
 #include "screens/zoom.h"
 #include "sound/timer.h"
 
@@ -14,14 +15,8 @@ ContinueSprites Sprites;
 namespace {
 
 constexpr uint8_t kEsc = 1;
-constexpr int16_t kStepTicks = 10;
+constexpr uint32_t kStepTicks = 10;
 constexpr uint32_t kGameOverTicks = 1000;
-
-int16_t Palette[256][3];  // the saved palette
-
-void wait_until(uint32_t tick) {
-  while (sound::getclock() < tick) pc::ctx().timebase.idle();
-}
 
 void load(ContinueSprites::Sprite& s) { s.data = GR.LoadCompQVA(nullptr, s.width, s.height); }
 
@@ -31,12 +26,6 @@ void put(int16_t x, int16_t y, const ContinueSprites::Sprite& s) {
 }
 void put_window(int16_t x, int16_t y, const ContinueSprites::Sprite& s) {
   GR.PutSprite2Window(x, y, static_cast<int16_t>(s.height - 1), s.data);
-}
-
-void write_palette(int32_t numerator) {
-  pc::outportb(0x3C8, 0);
-  for (const auto& entry : Palette)
-    for (int16_t c : entry) pc::outportb(0x3C9, static_cast<uint8_t>(numerator * c / 100));
 }
 
 void clear_back() { std::memset(GR.backBuffer, 0, kZoomBufferBytes); }
@@ -75,14 +64,8 @@ int16_t ContinueKey() {
 }
 
 void FadeOutPalette() {
-  pc::outportb(0x3C7, 0);
-  for (auto& entry : Palette)
-    for (int16_t& c : entry) c = pc::inportb(0x3C9);
-  for (int32_t n = 100; n >= 1; --n) write_palette(n);
-}
-
-void FadeFromBlack() {
-  for (int32_t i = 0; i <= 100; ++i) write_palette(i);
+  screens::ReadPalette();
+  screens::FadeToBlack();
 }
 
 void ShowGameOver() {
@@ -92,9 +75,9 @@ void ShowGameOver() {
   put(static_cast<int16_t>(160 - Sprites.overLeft.width / 2), 100, Sprites.overLeft);
   put(static_cast<int16_t>(160 + Sprites.overRight.width / 2), 100, Sprites.overRight);
   GR.Display();
-  FadeFromBlack();
+  screens::FadeFromBlack();
   const uint32_t start = sound::getclock();
-  while (sound::getclock() < start + kGameOverTicks && !ContinueKey() && !esc_down())
+  while (sound::getclock() - start < kGameOverTicks && !ContinueKey() && !esc_down())
     pc::ctx().timebase.idle();
 }
 
@@ -113,7 +96,7 @@ int16_t CountDown(int16_t credits) {
       GR.Display();
       if (ContinueKey() == 1) return 1;
       if (esc_down() || _KE[kEsc]) return 0;
-      wait_until(start + kStepTicks);
+      screens::WaitFrom(start, kStepTicks);
     }
   }
   return 0;

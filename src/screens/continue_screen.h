@@ -29,8 +29,6 @@ void OpenContinueSprite();
 int16_t ContinueKey();
 // Reads the DAC into the saved palette, then fades to black.
 void FadeOutPalette();
-// From black up to the saved palette.
-void FadeFromBlack();
 // The game-over picture faded in, then a wait for a key, Esc or 1000 ticks.
 void ShowGameOver();
 // The countdown with that many credits: 1 when the player took one, 0 when Esc
