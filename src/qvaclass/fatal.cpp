@@ -38,7 +38,7 @@ void release(Restore undo) {
 
 void end_program(int code) {
   undo_all();
-  std::exit(code);
+  end_process(code);
 }
 
 void fatal(const char* message) {
@@ -46,7 +46,7 @@ void fatal(const char* message) {
   undo_all();
   errno = err;
   pc::perror(message);
-  std::exit(0);
+  end_process(0);
 }
 
 }  // namespace qva

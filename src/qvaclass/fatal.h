@@ -19,4 +19,9 @@ void release(Restore undo);
 // and ends the program with code 0.
 [[noreturn]] void fatal(const char* message);
 
+// The last step of both: the process exits with the code. A file of its own, so
+// that a harness running the library inside its own process (the fuzz targets)
+// links its own ending instead.
+[[noreturn]] void end_process(int code);
+
 }  // namespace qva
