@@ -41,6 +41,7 @@ TEST(Pcrun, BadCommandLinesAreUsageErrors) {
   GameFolder g;
   g.write("bad.txt", "100 tap NoSuchKey\n");
   g.write("worse.txt", "soon tap A\n");
+  g.write("nul.txt", std::string("100 tap A\0B\n", 12));
   struct Case {
     std::vector<std::string> args;
     const char* says;
@@ -52,7 +53,11 @@ TEST(Pcrun, BadCommandLinesAreUsageErrors) {
        "cannot read the key script"},
       {{"--headless", "--keys", "bad.txt", "ticks_and_keys"}, "unknown key 'NoSuchKey'"},
       {{"--headless", "--keys", "worse.txt", "ticks_and_keys"}, "line 1"},
+      {{"--headless", "--keys", "nul.txt", "ticks_and_keys"}, "line 1: unknown key 'A\\0B'"},
       {{"--headless", "--snap", "12", "ticks_and_keys"}, "--snap takes"},
+      {{"--headless", "--snap", "12:/" + std::string(600, 'x') + ".png", "ticks_and_keys"},
+       "x.png: File name too long"},
+      {{"--headless", "--drive-c", std::string(600, 'c'), "ticks_and_keys"}, "c: File name too long"},
       {{"--headless"}, "no program"},
   };
   for (const Case& c : cases) {
@@ -67,6 +72,23 @@ TEST(Pcrun, AProgramThatCannotStartIsReported) {
   const auto r = g.pcrun({"--virtual", "--headless", "nosuch.ovp"});
   EXPECT_EQ(r.exit_code, 127);
   EXPECT_NE(r.err.find("cannot start nosuch.ovp"), std::string::npos);
+}
+
+TEST(Pcrun, TwoDashesEndTheOptions) {
+  GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--limit-ms", "500", "--", "ticks_and_keys"});
+  EXPECT_EQ(r.exit_code, 124) << r.err;
+  const auto dashed = g.pcrun({"--virtual", "--headless", "--", "--help"});
+  EXPECT_EQ(dashed.exit_code, 127);
+  EXPECT_NE(dashed.err.find("cannot start --help"), std::string::npos) << dashed.err;
+}
+
+TEST(Pcrun, ASnapshotThatCannotBeWrittenSaysWhy) {
+  GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--limit-ms", "500", "--snap", "100:/dev/full",
+                          "ticks_and_keys"});
+  EXPECT_EQ(r.exit_code, 124);
+  EXPECT_NE(r.err.find("pcrun: /dev/full: No space left on device"), std::string::npos) << r.err;
 }
 
 TEST(Pcrun, HelpListsTheOptions) {
