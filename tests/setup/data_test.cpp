@@ -27,7 +27,8 @@ TEST(SetupData, CheckedFilesAreWholeFilesOfTheirKind) {
     EXPECT_GT(static_cast<uint8_t>(f[2]), 1) << name;
   }
   for (const char* name : {"show.cpt", "title.cpt"}) EXPECT_EQ(game_file(name).size(), 768u) << name;
-  for (const char* name : {"out.out", "palette.plt", "title.scr"}) EXPECT_FALSE(game_file(name).empty()) << name;
+  for (const char* name : {"out.out", "palette.plt", "title.scr"})
+    EXPECT_FALSE(game_file(name).empty()) << name;
 }
 
 }  // namespace

@@ -34,15 +34,16 @@ struct SetupRun {
   std::vector<Cells> snaps;  // after each key, and the first before any
 };
 
-// Runs setup.ovp over the configuration given (none: no file) with the keys,
-// taking the text screen before the first key and after each one.
+// Runs setup.ovp in the folder with the keys (at most 15: pcrun takes 16
+// snapshots), taking the text screen before the first key and after each one.
 SetupRun run_setup(const test::GameFolder& g, const std::vector<std::string>& keys) {
   std::string script;
   std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", "60000"};
   for (size_t i = 0; i <= keys.size(); ++i) {
     const int at = kKeyGap * static_cast<int>(i + 1);
     if (i < keys.size()) script += std::to_string(at) + " tap " + keys[i] + "\n";
-    args.insert(args.end(), {"--snap", std::to_string(at - kKeyGap / 2) + ":s" + std::to_string(i) + ".cells"});
+    const std::string snap = std::to_string(at - kKeyGap / 2) + ":s" + std::to_string(i) + ".cells";
+    args.insert(args.end(), {"--snap", snap});
   }
   g.write("keys.txt", script);
   args.insert(args.end(), {"--keys", "keys.txt", "setup.ovp"});
@@ -247,7 +248,8 @@ TEST(SetupProgram, AFailedSaveIsReportedOnceTheScreenIsClear) {
 }
 
 TEST(SetupProgram, TheSameKeysGiveTheSameScreens) {
-  const std::vector<std::string> keys = {"Down", "Enter", "Down", "Enter", "Down", "Enter", "Enter", "Down", "Enter"};
+  const std::vector<std::string> keys = {"Down", "Enter", "Down",  "Enter", "Down",
+                                         "Enter", "Enter", "Down", "Enter"};
   std::vector<std::string> first;
   for (int pass = 0; pass < 2; ++pass) {
     test::GameFolder g;
