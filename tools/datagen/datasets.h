@@ -20,10 +20,12 @@ bool stage6_files(const Folder& out);
 bool song_files(const Folder& out);    // songs and instrument banks
 bool effect_files(const Folder& out);  // the effects
 bool disc_files(const Folder& out);    // the virtual disc
+bool title_files(const Folder& out);
 
 inline constexpr DataSet kDataSets[] = {
     library_files, ship_files,   stage1_files, stage2_files, stage3_files, stage4_files,
     stage5_files,  stage6_files, song_files,   effect_files, disc_files,
+    title_files,
 };
 
 }  // namespace datagen
