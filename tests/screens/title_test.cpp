@@ -149,15 +149,21 @@ TEST(TitleProgram, AWrongOrMissingLaunchWordEndsItAtOnce) {
 }
 
 TEST(TitleProgram, TheCdEditionCopiesIntoTheInstallFolder) {
-  test::GameFolder f;
-  lay_maps(f);
-  std::filesystem::create_directories(f.file("drive-c/vorlask"));
-  lay_maps(f, "drive-c/vorlask/");
-  const test::RunResult r = run(f, taps({"Enter"}), {"TITLE", "CD", "NONE"});
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(active(f, "drive-c/vorlask/"), kDefaultSet);
-  EXPECT_EQ(active(f), kUnchanged);
+  struct Case {
+    Words keys;
+    std::map<int, int> maps;
+  };
+  for (const Case& c : {Case{{"Enter"}, kDefaultSet}, Case{{"Down", "Enter", "Up", "Enter"}, kSecondSet}}) {
+    test::GameFolder f;
+    lay_maps(f);
+    std::filesystem::create_directories(f.file("c/vorlask"));
+    lay_maps(f, "c/vorlask/");
+    const test::RunResult r = run(f, taps(c.keys), {"TITLE", "CD", "NONE"}, {"--drive-c", f.file("c")});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(active(f, "c/vorlask/"), c.maps);
+    EXPECT_EQ(active(f), kUnchanged);
+  }
 }
 
 TEST(TitleProgram, ACopyThatFailsIsToldAndTheGameStartsAllTheSame) {
