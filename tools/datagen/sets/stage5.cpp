@@ -161,7 +161,9 @@ bool stage5_files(const Folder& out) {
   ok = out.write("stage505.qva", tiles()) && ok;
   ok = out.write("stage5-1.map", star_layer()) && ok;
   ok = out.write("stage5-2.map", back_layer()) && ok;
-  return out.write("stage5-3.map", enemy_layer()) && ok;
+  ok = out.write("stage5-3.map", enemy_layer()) && ok;
+  // The title's default enemy set: a game started from it plays this map.
+  return out.write("stage5-4.map", enemy_layer()) && ok;
 }
 
 }  // namespace datagen
