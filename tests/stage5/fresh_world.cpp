@@ -32,7 +32,7 @@ void fresh_world(uint8_t (&play_buffer)[64000]) {
   PlayerShot2Table = PlayerShot2TableDefine{};
   SCORE = 0;
   MESSAGE = MESSAGECOUNT = 0;
-  BossEnergy = BossEnergyMax = 0;
+  BossEnergy = BossEnergyMax = 100;
   clear = GameOverCount = 0;
   voiceon = musicon = 0;
   ScrollSpeed = ScrollSpeedNew = 2;
