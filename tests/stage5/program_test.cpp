@@ -298,11 +298,25 @@ TEST(StageFiveProgram, FmSongWritesTheChip) {
     ASSERT_EQ(run(f, "3000 tap Esc\n", {"--capture", f.file("cap")}, {"STAGE5", effects, "ADLIB", "NOTCONT"}).exit_code, 0);
     std::istringstream fm(f.read("cap/fm.log"));
     int key_on = 0;
+    std::array<int, 256> regs{};
+    // Channel 8's and 7's block and F-number when the first cymbal or hi-hat
+    // sounds (the song opens with a cymbal): the tom-tom's and the snare's
+    // starting pitches, notes 24 and 31.
+    std::array<int, 2> at_first_cymbal = {-1, -1};
     for (std::string clocks, reg, value; fm >> clocks >> reg >> value;) {
       const int r = std::stoi(reg, nullptr, 16), v = std::stoi(value, nullptr, 16);
       key_on += r >= 0xB0 && r <= 0xB8 && (v & 0x20);
+      regs[static_cast<size_t>(r)] = v;
+      if (r == 0xBD && (v & 0x03) && at_first_cymbal[0] < 0) {
+        for (int ch : {8, 7}) {
+          const int b = regs[static_cast<size_t>(0xB0 + ch)] & 0x1F;
+          at_first_cymbal[static_cast<size_t>(8 - ch)] = b << 8 | regs[static_cast<size_t>(0xA0 + ch)];
+        }
+      }
     }
     EXPECT_GT(key_on, 2) << effects;
+    EXPECT_EQ(at_first_cymbal[0], 0 << 10 | 690) << effects;
+    EXPECT_EQ(at_first_cymbal[1], 1 << 10 | 517) << effects;
   }
 }
 
