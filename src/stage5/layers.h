@@ -8,7 +8,8 @@ extern uint8_t* mapback;
 extern uint8_t* mapenemy;
 extern int32_t datasize, back_datasize, enemy_datasize;
 
-extern const uint8_t PatternAddressNumber[22];
+// The SpriteTable row of each kind; every stage gives its own.
+extern const uint8_t PatternAddressNumber[];
 
 uint8_t* OpenMapStage1_1(const char* name, uint8_t* old);
 uint8_t* OpenMapStage1_2(const char* name, uint8_t* old);
