@@ -36,7 +36,10 @@ PassEnd stage_pass(int16_t music) {
   OpenVoice();
   StartStageSongs(music);
   // The second build finds its disc only now; without a drive it quits.
-  if (kSecondBuild && musicon == 6 && !StartCd()) return PassEnd::kQuit;
+  if (kSecondBuild && musicon == 6 && !StartCd()) {
+    musicon = 0;  // no drive answered: there is no track to stop at the end
+    return PassEnd::kQuit;
+  }
   int16_t flags[3] = {0, 0, 0};
   for (;;) {
     if (const PassEnd end = EndOfFrames(); end != PassEnd::kNone) return end;
