@@ -2,6 +2,7 @@
 // replays, and the title's demo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -34,28 +35,32 @@ int32_t score(const std::string& state) {
 }
 
 // Fire held, sweeps up and down, now and then right and left, a weapon step
-// each way and the energy command (Ctrl with Up, Down, Down) twice.
+// each way and the energy command (Ctrl with Up, Down, Down) four times.
 std::string real_play() {
-  std::ostringstream k;
-  k << "500 down Alt\n";
+  std::vector<std::pair<int, std::string>> keys = {{500, "down Alt"}, {12100, "tap PgDn"}, {15100, "tap PgUp"}};
   for (int t = 1000; t < 70000; t += 4000) {
-    k << t << " down Up\n" << t + 900 << " up Up\n" << t + 1500 << " down Down\n" << t + 2400 << " up Down\n";
-    if (t % 8000 == 1000) k << t + 2600 << " down Right\n" << t + 3000 << " up Right\n";
-    if (t % 8000 == 1000) k << t + 3200 << " down Left\n" << t + 3600 << " up Left\n";
-    if (t == 9000) k << t + 3100 << " tap PgDn\n";
-    if (t == 13000) k << t + 2100 << " tap PgUp\n";
-    if (t == 17000 || t == 41000) {
-      const int c = t + 3000;
-      k << c << " down Ctrl\n" << c + 200 << " tap Up\n" << c + 350 << " tap Down\n" << c + 500 << " tap Down\n"
-        << c + 800 << " up Ctrl\n";
+    keys.insert(keys.end(), {{t, "down Up"}, {t + 900, "up Up"}, {t + 1500, "down Down"}, {t + 2400, "up Down"}});
+    if (t % 8000 == 1000) {
+      keys.insert(keys.end(), {{t + 2600, "down Right"}, {t + 3000, "up Right"}, {t + 3200, "down Left"},
+                               {t + 3600, "up Left"}});
     }
   }
+  for (int c : {20000, 32000, 44000, 54000}) {
+    keys.insert(keys.end(), {{c, "down Ctrl"}, {c + 200, "tap Up"}, {c + 350, "tap Down"}, {c + 500, "tap Down"},
+                             {c + 800, "up Ctrl"}});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::ostringstream k;
+  for (const auto& [t, what] : keys) k << t << " " << what << "\n";
   return k.str();
 }
 
 std::vector<std::string> snaps(const test::GameFolder& f, const std::string& tag) {
   std::vector<std::string> s;
-  for (int at : {5000, 10000, 20000, 40000}) s.push_back("--snap"), s.push_back(std::to_string(at) + ":" + f.file(tag + std::to_string(at) + ".png"));
+  for (int at : {5000, 10000, 20000, 40000}) {
+    s.push_back("--snap");
+    s.push_back(std::to_string(at) + ":" + f.file(tag + std::to_string(at) + ".png"));
+  }
   return s;
 }
 
