@@ -4,6 +4,23 @@
 
 #include "engine/objects.h"
 
+// Stage 1's ship: a six-segment psycho beam with a shorter recoil, weapon
+// steps only while alive, and its own values for the shot, the missile, the
+// transformation, the energy move and the gauge messages.
+template <>
+struct ShipRules<void> {
+  static constexpr int kBeamSegments = 6;
+  static constexpr int kRecoilAbove = 53, kRecoilTo = 20;
+  static constexpr int kBeamWidthDivisor = 4;
+  static constexpr bool kBeamStartByShipWidth = true;
+  static constexpr bool kWeaponStepsOnlyAlive = true;
+  static constexpr bool kTransformFullHeight = true;
+  static constexpr int kEnergyFlash = 5;
+  static constexpr bool kPowerByLevel = true;
+  static constexpr bool kSplitMissileAlways = true;
+  static constexpr bool kGaugeMessageAtZero = true;
+};
+
 // The pool holds 50 enemies; every loop of the stage uses the first 30.
 inline constexpr int kEnemyPool = 50;
 inline constexpr int kEnemyCount = 30;

@@ -170,7 +170,7 @@ TEST_F(Enemies, AnItemCarrierFromTheLeftCrossesWithoutTurning) {
 
 TEST_F(Enemies, TheDiverFiresOnceGoingRightAndOnceAfterTurning) {
   Player.x = 100;
-  EnemyDefine& e = spawn(0, 16, -10, 20);
+  EnemyDefine& e = spawn(0, 16, -10, 8);
   ASSERT_EQ(e.w2, 1);
   int shots_right = 0, shots_left = 0;
   for (int f = 0; f < 400 && e.state == 1; ++f) {
