@@ -22,11 +22,12 @@ bool effect_files(const Folder& out);  // the effects
 bool disc_files(const Folder& out);    // the virtual disc
 bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
+bool ending_files(const Folder& out);
 
 inline constexpr DataSet kDataSets[] = {
     library_files, ship_files,   stage1_files, stage2_files, stage3_files, stage4_files,
     stage5_files,  stage6_files, song_files,   effect_files, disc_files,
-    continue_files, best_files,
+    continue_files, best_files, ending_files,
 };
 
 }  // namespace datagen
