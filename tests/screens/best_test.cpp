@@ -75,14 +75,31 @@ TEST(Best, AGoodScoreGetsARowAndTheTypedName) {
   EXPECT_EQ(file.substr(32), old.substr(24, 24));  // the rows below one down, 1000 gone
 }
 
-TEST(Best, EnterAtOnceKeepsThreeSpacesAboveTheEqualScore) {
+// The shape of the rank digit of row i (glyph colours only, no stars).
+std::vector<bool> rank_shape(const test::GameFolder& f, const pc::Picture& p, int row) {
+  const int y = 60 + 20 * row;
+  return screens_test::shape(p, f.read("best.cpt"), 16, 47, 20, y - 8, 34, y + 8);  // the digits
+}
+
+TEST(Best, EnterAtOnceKeepsThreeSpacesAboveTheEqualScoreWhichSharesItsRank) {
   test::GameFolder f;
   f.write("vorlask.stt", state_with(2000));
-  const test::RunResult r = best(f, "100 down Enter\n400 up Enter\n", {"2"});
+  const test::RunResult r =
+      best(f, "100 down Enter\n400 up Enter\n", {"2"}, {"--snap", "1000:" + f.file("s.png")});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string file = f.read("vorlask.rcd");
   EXPECT_EQ(record(file, 4), "D0 07 00 00 20 20 20 02");
   EXPECT_EQ(record(file, 5), "D0 07 00 00 51 56 41 02");
+  // Ranks 5, 5, 7: the same digits as the plain table's rows 4 and 6.
+  const pc::Picture s = test::read_png(f.file("s.png"));
+  test::GameFolder plain;
+  ASSERT_EQ(best(plain, "", {"DEMO"}, {"--snap", "1000:" + plain.file("s.png")}).exit_code, 0);
+  const pc::Picture t = test::read_png(plain.file("s.png"));
+  ASSERT_EQ(s.width, 320);
+  ASSERT_EQ(t.width, 320);
+  EXPECT_EQ(rank_shape(f, s, 4), rank_shape(plain, t, 4));
+  EXPECT_EQ(rank_shape(f, s, 5), rank_shape(plain, t, 4));
+  EXPECT_EQ(rank_shape(f, s, 6), rank_shape(plain, t, 6));
 }
 
 TEST(Best, OneLetterIsEndedByA0AndTheAllClearStageIsKept) {

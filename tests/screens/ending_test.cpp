@@ -99,24 +99,6 @@ bool repeats(const std::string& log) {
   return std::search(first_at(15), e.end(), head.begin(), head.end()) != e.end();
 }
 
-// The area with only the pixels of palette entries lo..hi kept (stars and the
-// rest black).
-std::vector<uint8_t> only(const pc::Picture& p, const std::string& palette, int lo, int hi, int x0, int y0, int x1,
-                          int y1) {
-  std::vector<uint8_t> a = screens_test::area(p, x0, y0, x1, y1);
-  for (size_t i = 0; i < a.size(); i += 3) {
-    bool kept = false;
-    for (int c = lo; c <= hi && !kept; ++c) {
-      bool same = true;
-      for (int k = 0; k < 3; ++k)
-        same = same && a[i + k] == pc::dac_to_8bit(static_cast<uint8_t>(static_cast<uint8_t>(palette[3 * c + k]) >> 2));
-      kept = same;
-    }
-    if (!kept) a[i] = a[i + 1] = a[i + 2] = 0;
-  }
-  return a;
-}
-
 TEST(Ending, EndsAtTheLengthTheCardsGive) {
   test::GameFolder f;
   const Timing t = game_timing(f);
@@ -142,7 +124,8 @@ TEST(Ending, TheCardsRestOverTheStarsUnderTheBlinkingEmblemAndAllEndsBlack) {
   EXPECT_NE(screens_test::area(c0, 112, 40, 208, 80), screens_test::area(c0b, 112, 40, 208, 80))
       << "the other emblem frame";
   const std::string palette = f.read("ending.cpt");
-  EXPECT_EQ(only(c0, palette, 16, 47, 100, 96, 220, 136), only(c0b, palette, 16, 47, 100, 96, 220, 136))
+  EXPECT_EQ(screens_test::shape(c0, palette, 16, 47, 100, 96, 220, 136),
+            screens_test::shape(c0b, palette, 16, 47, 100, 96, 220, 136))
       << "card 0 held";
   EXPECT_GT(lit(c14, 100, 96, 220, 136), 600) << "the closing card";
   EXPECT_NE(screens_test::area(c0, 100, 96, 220, 136), screens_test::area(c14, 100, 96, 220, 136));
