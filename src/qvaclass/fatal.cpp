@@ -39,7 +39,7 @@ void release(Restore undo) {
 
 void end_program(int code) {
   undo_all();
-  std::exit(code);
+  end_process(code);
 }
 
 void fatal(const char* message) {
@@ -47,7 +47,7 @@ void fatal(const char* message) {
   undo_all();
   errno = err;
   pc::perror(message);
-  std::exit(fatal_code);
+  end_process(fatal_code);
 }
 
 void set_fatal_code(int code) { fatal_code = code; }

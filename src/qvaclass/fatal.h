@@ -21,4 +21,9 @@ void release(Restore undo);
 // For a program whose exit code 0 means something to its caller.
 void set_fatal_code(int code);
 
+// The last step of both: the process exits with the code. A file of its own, so
+// that a harness running the library inside its own process (the fuzz targets)
+// links its own ending instead.
+[[noreturn]] void end_process(int code);
+
 }  // namespace qva
