@@ -1,6 +1,7 @@
 // best.ovp run whole: the table over laid files, name entry, the record file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -40,7 +41,8 @@ std::string record(const std::string& file, int n) { return hex(file.substr(stat
 
 std::string state_with(int32_t score) {
   std::string s(60, '\0');
-  for (int b = 0; b < 4; ++b) s[static_cast<size_t>(12 + b)] = static_cast<char>(static_cast<uint32_t>(score) >> (8 * b));
+  for (int b = 0; b < 4; ++b)
+    s[static_cast<size_t>(12 + b)] = static_cast<char>(static_cast<uint32_t>(score) >> (8 * b));
   return s;
 }
 
@@ -191,6 +193,33 @@ TEST(Best, NameBytesWithoutAGlyphAndOddStagesAreShownBlankAndKept) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string file = f.read("vorlask.rcd");
   EXPECT_EQ(file.substr(0, 16), laid.substr(0, 16));
+}
+
+int count(const std::vector<bool>& shape) { return static_cast<int>(std::count(shape.begin(), shape.end(), true)); }
+
+TEST(Best, StageMarksTheAllClearMarkAndAZeroScore) {
+  test::GameFolder f;
+  std::string laid = bytes_of(kDefault);
+  laid[7] = 7;                                  // row 0: through the ending
+  laid.replace(48, 4, std::string(4, '\0'));   // row 6: score 0
+  f.write("vorlask.rcd", laid);
+  ASSERT_EQ(best(f, "", {"DEMO"}, {"--snap", "500:" + f.file("s.png")}).exit_code, 0);
+  const pc::Picture p = test::read_png(f.file("s.png"));
+  ASSERT_EQ(p.width, 320);
+  const std::string palette = f.read("best.cpt");
+  // Pixels of the entries lo..hi in columns x0..x1 of the row, half rows above and below.
+  const auto pixels = [&](int lo, int hi, int row, int half, int x0, int x1) {
+    const int y = 60 + 20 * row;
+    return count(screens_test::shape(p, palette, lo, hi, x0, y - half, x1, y + half));
+  };
+  const auto marks = [&](int row, int x0, int x1) { return pixels(64, 79, row, 5, x0, x1); };
+  const auto gold = [&](int row, int x0, int x1) { return pixels(16, 31, row, 9, x0, x1); };
+  EXPECT_EQ(marks(0, 270, 319), 0) << "the all-clear mark stands alone";
+  EXPECT_GT(gold(0, 282, 302), 50) << "the all-clear mark";
+  // Stage 3: marks at 280, 286 and 292, none at 298.
+  for (int x : {280, 286, 292}) EXPECT_GT(marks(1, x - 2, x + 2), 5) << x;
+  EXPECT_EQ(marks(1, 296, 319), 0);
+  EXPECT_EQ(pixels(16, 47, 6, 8, 40, 165), 0) << "a score of 0 is ten blank places";
 }
 
 TEST(Best, TheScreenShowsTheHeadingTheRowsAndStarsAndRepeats) {

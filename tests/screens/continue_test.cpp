@@ -41,7 +41,8 @@ TEST(Continue, SetsNoModeAndPlaysNothing) {
   test::GameFolder f;
   const test::RunResult r = run(f, "1000 tap Space\n", {"--capture", f.file("cap")}, {"continue.ovp", "3"});
   EXPECT_EQ(r.exit_code, 1) << r.err;
-  for (const char* log : {"cap/mode.log", "cap/fm.log", "cap/midi.log", "cap/cd.log"}) EXPECT_FALSE(f.exists(log)) << log;
+  for (const char* log : {"cap/mode.log", "cap/fm.log", "cap/midi.log", "cap/cd.log"})
+    EXPECT_FALSE(f.exists(log)) << log;
 }
 
 TEST(Continue, AKeyHeldFromTheStartIsTakenByItsRepeat) {
