@@ -45,6 +45,11 @@ seeds() {
       perl -e 'print pack("V4 v22", 400, 900, 1200, 123456, 30, 60, 3, (0) x 19)' >"$dir/continued"
       ;;
     disc) cp "$game"/disc/disc.txt "$dir" ;;
+    records)
+      # The default table: seven scores (4 bytes, low byte first), names and stages.
+      perl -e 'print pack("(V a3 C)7", 4000, "QVA", 3, 3500, "QVA", 3, 3000, "QVA", 2, 2500, "QVA", 2,
+        2000, "QVA", 2, 1500, "QVA", 1, 1000, "QVA", 1)' >"$dir/default"
+      ;;
     keyscript)
       printf '# a tap holds a key for 100 ms\n1000 tap A\n2000 down Up\n2200 up Up\n3000 down Esc\n' >"$dir/keys"
       printf '0 down Alt\n500 tap F1\n900 tap Enter\n950 up Alt\n' >"$dir/fire"
