@@ -1,6 +1,10 @@
 // The --capture logs: files in the capture folder that each program of a chain
 // appends to. Text logs, one line per event, times in PIT clocks unless told:
 //   mode.log   "<ms> <mode>h"               a video mode set
+//   exec.log   "<ms> start <name> [w1] ..."  a program started (its DOS name, words from 1)
+//              "<ms> end <name> <code>"      it ended: its exit code, 128+N after signal N,
+//                                            -1 at once when it could not be started
+//              "<ms> system <command> -> <result>"  a command of the command interpreter
 //   fm.log     "<clocks> <reg> <value>"      an FM chip register write (hex bytes)
 //   midi.log   "<clocks> <byte>"             a byte to the MPU-401 in UART mode (hex)
 //   mixer.log  "<clocks> <reg> <value>"      a Sound Blaster Pro mixer write (hex bytes)
@@ -14,6 +18,8 @@
 
 namespace pc {
 
+// The chain's clock in milliseconds, as the logs give it.
+unsigned long long capture_ms();
 // The open log of that name, or nullptr when nothing is captured.
 FILE* capture_file(const char* name);
 void capture_line(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -22,16 +22,37 @@ namespace pc {
 
 namespace {
 
+int last_signal = 0;
+
+const char* name_of(const char* path) { return path ? path : "(no name)"; }
+
+void log_start(const char* path, const char* const* argv) {
+  FILE* log = capture_file("exec.log");
+  if (!log) return;
+  fprintf(log, "%llu start %s", capture_ms(), name_of(path));
+  for (const char* const* a = argv && *argv ? argv + 1 : argv; a && *a; ++a) fprintf(log, " [%s]", *a);
+  fputc('\n', log);
+}
+
+int end(const char* path, int code) {
+  capture_line("exec.log", "%llu end %s %d\n", capture_ms(), name_of(path), code);
+  return code;
+}
+
 int fail(const char* what, const char* path, int err) {
-  fprintf(stderr, "vorlask: %s %s: %s\n", what, path ? path : "(no name)", strerror(err));
+  fprintf(stderr, "vorlask: %s %s: %s\n", what, name_of(path), strerror(err));
   fflush(stderr);
   errno = err;
-  return -1;
+  return end(path, -1);
 }
 
 }  // namespace
 
+int exec_signal() { return last_signal; }
+
 int spawnv(int mode, const char* path, const char* const* argv) {
+  last_signal = 0;
+  log_start(path, argv);
   if (mode != P_WAIT) return fail("cannot start", path, EINVAL);
   const std::optional<std::string> program = dos_path(path);
   if (!program) return fail("cannot start", path, errno);
@@ -51,11 +72,11 @@ int spawnv(int mode, const char* path, const char* const* argv) {
     if (errno != EINTR) return fail("lost", path, errno);
   }
   resume_after_child();
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  const int sig = WTERMSIG(status);
-  fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, sig, strsignal(sig));
+  if (WIFEXITED(status)) return end(path, WEXITSTATUS(status));
+  last_signal = WTERMSIG(status);
+  fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, last_signal, strsignal(last_signal));
   fflush(stderr);
-  return 128 + sig;
+  return end(path, 128 + last_signal);
 }
 
 int spawnl(int mode, const char* path, const char* arg0, ...) {
