@@ -70,8 +70,9 @@ void StageSequence() {
     const StageProgram& run = kStages[stage - 1];
     const int s = RunChild(Answer::kActedOn, run.program, {run.word, effects, music, contword});
     if (s == 1 || s == 2) Bonus();
-    if (IsCdError(s)) std::fprintf(stderr, "vorlask: %s ended on CD-ROM error %d: back to the title\n", run.program, s);
+    // A CD-ROM error ends the game as a quit does: without the table.
     if (s == 0 || IsCdError(s)) {
+      if (s != 0) std::fprintf(stderr, "vorlask: %s ended on CD-ROM error %d: back to the title\n", run.program, s);
       stage = 1;
       credits = 2;
       contword = kFreshStart;
