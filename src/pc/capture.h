@@ -1,15 +1,15 @@
 // The --capture logs: files in the capture folder that each program of a chain
 // appends to. Text logs, one line per event, times in PIT clocks unless told:
 //   mode.log   "<ms> <mode>h"               a video mode set
-//   exec.log   "<ms> start <name> [w1] ..."  a program started (its DOS name, words from 1)
-//              "<ms> end <name> <code>"      it ended: its exit code, 128+N after signal N,
-//                                            -1 at once when it could not be started
-//              "<ms> system <command> -> <result>"  a command of the command interpreter
 //   fm.log     "<clocks> <reg> <value>"      an FM chip register write (hex bytes)
 //   midi.log   "<clocks> <byte>"             a byte to the MPU-401 in UART mode (hex)
 //   mixer.log  "<clocks> <reg> <value>"      a Sound Blaster Pro mixer write (hex bytes)
 //   cd.log     "<clocks> play <track> <offset> <length>" (sectors), "<clocks> pause",
 //              "<clocks> stop"
+//   exec.log   "<ms> start <name> [w1] [w2] ..."  a program EXEC starts (its DOS name, its
+//              words from 1), "<ms> end <name> <code>" its exit code (128+N after signal N,
+//              -1 when it could not start), "<ms> system <command> -> <result>" a command
+//              the interpreter ran
 // and effects-<n>.wav, one per program that played digitised sound: the bytes the
 // Sound Blaster played, in order, at the rate of its first block.
 #pragma once

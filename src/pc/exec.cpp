@@ -22,37 +22,16 @@ namespace pc {
 
 namespace {
 
-int last_signal = 0;
-
-const char* name_of(const char* path) { return path ? path : "(no name)"; }
-
-void log_start(const char* path, const char* const* argv) {
-  FILE* log = capture_file("exec.log");
-  if (!log) return;
-  fprintf(log, "%llu start %s", capture_ms(), name_of(path));
-  for (const char* const* a = argv && *argv ? argv + 1 : argv; a && *a; ++a) fprintf(log, " [%s]", *a);
-  fputc('\n', log);
-}
-
-int end(const char* path, int code) {
-  capture_line("exec.log", "%llu end %s %d\n", capture_ms(), name_of(path), code);
-  return code;
-}
-
 int fail(const char* what, const char* path, int err) {
-  fprintf(stderr, "vorlask: %s %s: %s\n", what, name_of(path), strerror(err));
+  fprintf(stderr, "vorlask: %s %s: %s\n", what, path ? path : "(no name)", strerror(err));
   fflush(stderr);
   errno = err;
-  return end(path, -1);
+  return -1;
 }
 
-}  // namespace
+int last_signal = 0;
 
-int exec_signal() { return last_signal; }
-
-int spawnv(int mode, const char* path, const char* const* argv) {
-  last_signal = 0;
-  log_start(path, argv);
+int run_child(int mode, const char* path, const char* const* argv) {
   if (mode != P_WAIT) return fail("cannot start", path, EINVAL);
   const std::optional<std::string> program = dos_path(path);
   if (!program) return fail("cannot start", path, errno);
@@ -72,11 +51,29 @@ int spawnv(int mode, const char* path, const char* const* argv) {
     if (errno != EINTR) return fail("lost", path, errno);
   }
   resume_after_child();
-  if (WIFEXITED(status)) return end(path, WEXITSTATUS(status));
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
   last_signal = WTERMSIG(status);
   fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, last_signal, strsignal(last_signal));
   fflush(stderr);
-  return end(path, 128 + last_signal);
+  return 128 + last_signal;
+}
+
+}  // namespace
+
+int exec_signal() { return last_signal; }
+
+int spawnv(int mode, const char* path, const char* const* argv) {
+  last_signal = 0;
+  const char* name = path ? path : "";
+  std::string words;
+  if (argv && *argv)
+    for (const char* const* a = argv + 1; *a; ++a) words += std::string(" [") + *a + "]";
+  capture_line("exec.log", "%llu start %s%s\n", capture_ms(), name, words.c_str());
+  const int code = run_child(mode, path, argv);
+  const int err = errno;
+  capture_line("exec.log", "%llu end %s %d\n", capture_ms(), name, code);
+  errno = err;
+  return code;
 }
 
 int spawnl(int mode, const char* path, const char* arg0, ...) {

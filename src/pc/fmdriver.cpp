@@ -18,7 +18,6 @@ enum Param {
 constexpr int kWave0 = 26;
 
 constexpr int kMelodicVoices = 9;
-constexpr int kPercussiveMelodic = 6;
 constexpr int kBassDrum = 6;
 constexpr uint8_t kRhythmOn = 0x20;
 // Rhythm register bits of the voices 6..10.

@@ -21,6 +21,11 @@ void lay_fakes(const GameFolder& game) {
   for (const auto& name : kChildren) lay_fake(game, name);
 }
 
+void lay_real(const GameFolder& game, const std::string& name) {
+  fs::remove(game.file(name));
+  fs::create_symlink(std::string(VORLASK_GAME_DIR) + "/" + name, game.file(name));
+}
+
 void lay_bytes(const GameFolder& game, const std::string& name, const std::vector<uint8_t>& bytes) {
   game.write(name, std::string(bytes.begin(), bytes.end()));
 }

@@ -16,6 +16,8 @@ extern const std::vector<std::string> kChildren;
 // The fake child laid under that file name, or under each child's.
 void lay_fake(const GameFolder& game, const std::string& name);
 void lay_fakes(const GameFolder& game);
+// The game folder's own program back under its name.
+void lay_real(const GameFolder& game, const std::string& name);
 // A file of the folder's own, holding these bytes.
 void lay_bytes(const GameFolder& game, const std::string& name, const std::vector<uint8_t>& bytes);
 // A 60-byte state file holding the score.

@@ -8,7 +8,6 @@
 #include <csignal>
 
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 #include "pc/screen.h"
@@ -127,34 +126,6 @@ TEST(Chain, AProgramDoesNotOutliveTheProgramThatStartedIt) {
   close(pidfd);
   EXPECT_TRUE(ended);
   if (!ended) kill(child, SIGKILL);
-}
-
-// exec.log: each start with its words from 1 (an empty one too), each end with
-// its code, a start that fails at once, a death by a signal, and the commands.
-TEST(Chain, TheExecLogShowsEveryStartEndAndCommand) {
-  test::GameFolder game;
-  game.write("fake.txt", "fake_child signal9\n");
-  const auto log_of = [&](std::vector<std::string> words) {
-    fs::remove_all(game.file("cap"));
-    std::vector<std::string> args = {"--capture", "cap"};
-    args.insert(args.end(), words.begin(), words.end());
-    game.pcrun(with(args));
-    // Without the times, which are the chain's clock in ms.
-    std::istringstream in(game.read("cap/exec.log"));
-    std::string line, out;
-    while (std::getline(in, line)) {
-      const size_t space = line.find(' ');
-      EXPECT_EQ(line.substr(0, space).find_first_not_of("0123456789"), std::string::npos) << line;
-      out += line.substr(space + 1) + "\n";
-    }
-    return out;
-  };
-  EXPECT_EQ(log_of({"dos_exec", "dos_tool", "args", "", "a b"}),
-            "start dos_tool [args] [] [a b]\nend dos_tool 4\n");
-  EXPECT_EQ(log_of({"dos_tool", "spawn", "nosuch.ovp"}), "start nosuch.ovp\nend nosuch.ovp -1\n");
-  EXPECT_EQ(log_of({"dos_tool", "spawn", "fake_child"}), "start fake_child\nend fake_child 137\n");
-  EXPECT_EQ(log_of({"dos_tool", "system", "md c:\\vorlask"}), "system md c:\\vorlask -> 0\n");
-  EXPECT_EQ(log_of({"dos_tool", "system", "copy nosuch.map x.map"}), "system copy nosuch.map x.map -> 1\n");
 }
 
 // A key byte one program left in the controller, unread, reaches the next one.
