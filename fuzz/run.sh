@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Runs every fuzz target, all at once, from seeds made of the generated game files.
-#   fuzz/run.sh FUZZ_BUILD GAME_FOLDER [libFuzzer option...]
+# Builds the fuzz targets (clang, in build/fuzz) and runs every one of them at
+# once, from seeds made of the generated game files.
+#   fuzz/run.sh GAME_FOLDER [libFuzzer option...]
 # test.sh gives a fixed number of runs (-runs=N); bench/README.md tells how to
 # run them for longer. A finding fails the run: its input is kept as
-# FUZZ_BUILD/findings/<target>-crash-..., and its report is printed.
+# build/fuzz/findings/<target>-crash-..., and its report is printed.
 set -euo pipefail
-build=$(realpath "$1")
-game=$(realpath "$2")
-shift 2
+cd "$(dirname "$0")/.."
+game=$(realpath "$1")
+shift
+build=$PWD/build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLASK_SANITIZE=ON \
+  -DVORLASK_FUZZ=ON -DVORLASK_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz
 targets="$build/fuzz"
 work="$build/fuzz-work"
 rm -rf "$work"

@@ -20,6 +20,7 @@ struct Cycle {
   int a = 0, k = 0;
 };
 
+#ifndef VORLASK_COPY_AT_ONCE
 void wait_for_no_retrace() {
   while (!VerticalRetrace()) pc::ctx().timebase.idle();
 }
@@ -32,8 +33,9 @@ void colour_cycle(Cycle& c) {
   c.a = (c.a + 2) % 80;
   c.k = (c.k + 1) % 40;
 }
+#endif
 
-void frame(Cycle& cycle, int16_t (&flags)[3]) {
+void frame([[maybe_unused]] Cycle& cycle, int16_t (&flags)[3]) {
   const int32_t start = Clock();
   CentreVoiceWhenIdle();
   oldenergy = Player.energy;
@@ -45,9 +47,11 @@ void frame(Cycle& cycle, int16_t (&flags)[3]) {
   SpriteEnemy();
   PlayerMove();
   SpriteETC();
+#ifndef VORLASK_COPY_AT_ONCE
   wait_for_no_retrace();
   colour_cycle(cycle);
   wait_for_no_retrace();
+#endif
   GR.Display();
   PutMessage();
   PutOutBar();

@@ -23,6 +23,7 @@ bool disc_files(const Folder& out);    // the virtual disc
 bool setup_files(const Folder& out);   // the configuration and the check's other files
 bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
+bool title_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -40,6 +41,7 @@ inline constexpr DataSet kDataSets[] = {
     setup_files,
     continue_files,
     best_files,
+    title_files,
 };
 
 }  // namespace datagen
