@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "engine/effects.h"
+#include "engine/key_readers.h"
 #include "engine/keys.h"
 #include "engine/weapons.h"
 #include "engine/world.h"
@@ -54,7 +55,7 @@ void arms(PlayerDefine& p) {
 }  // namespace
 
 void PlayerDefine::Attack2() {
-  if (!_KS[kAlt] || state != 1) return;
+  if (!GetKS(kAlt) || state != 1) return;
   if (laserflag == 0) {
     for (int16_t i = 0; i < kEnemyCount; ++i) {
       if (Enemy[i].state == 0 || !lockable(Enemy[i])) continue;

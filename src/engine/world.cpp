@@ -23,7 +23,7 @@ constinit BackDefine Star[kStarCount];
 constinit ItemDefine Item[kItemCount];
 
 constinit PlayerTableDefine PlayerTable;
-constinit SpriteSet<240> SpriteTable;
+constinit SpriteSet<kSpriteTableSize> SpriteTable;
 constinit SpriteSet<240> Explosion;
 constinit SpriteSet<21> StarTable;
 constinit SpriteSet<22> Menu;

@@ -1,5 +1,6 @@
 #include "stage5/setup.h"
 
+#include "engine/ship_tables.h"
 #include "engine/sprite_loading.h"
 #include "engine/stage_files.h"
 #include "engine/world.h"
@@ -7,24 +8,11 @@
 #include "stage5/scroll.h"
 
 void LoadStaticTables() {
-  LoadRecords("player2.qva", PlayerShotTable, {{0, 1}, {4, 3}, {46, 33}, {10, 18}, {40, 6}, {30, 10}, {79, 4}});
-  LoadRecords("item.qva", ItemTable, {{0, 5}});
+  LoadShipTables();
   LoadRecords("stage503.qva", EnemyShotTable, {{-1, 1}, {1, 1}, {17, 1}, {-1, 2}, {4, 4}, {-1, 6}, {19, 1}, {20, 1}});
   LoadRecords("stage504.qva", EnemyShotTable, {{8, 4}, {13, 1}, {14, 1}, {0, 1}, {21, 17}});
   LoadRecords("stage505.qva", BackTable, {{0, 240}});
-  SpriteSet<3> ships;
-  LoadRecords("player3.qva", ships, {{0, 3}});
-  for (int i = 0; i < 3; ++i) {
-    SecondPlayer.sprites[i] = ships.sprite[i];
-    SecondPlayer.widths[i] = ships.width[i];
-    SecondPlayer.heights[i] = ships.height[i];
-  }
-  SecondPlayer.sprite = ships.sprite[0];
-  SecondPlayer.width = ships.width[0];
-  SecondPlayer.height = ships.height[0];
 }
-
-void PlayerTableDefine::Init() { LoadRecords("player1.qva", *this, {{0, 23}}); }
 
 void InitStage1() {
   LoadRecords("explose.qva", Explosion, {{0, 11}, {13, 3}});

@@ -112,4 +112,49 @@ TEST(Pcrun, CaptureLogsTheModeChangesOfTheWholeChain) {
   EXPECT_EQ(g.read("cap/mode.log"), "0 13h\n");
 }
 
+TEST(Pcrun, CaptureLogsTheCommandsTheInterpreterRan) {
+  test::GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--capture", "cap", "--drive-c", "c", "dos_tool",
+                          "system", "md c:\\new"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(g.read("cap/exec.log"), "0 system md c:\\new -> 0\n");
+}
+
+// The lines of a log without their times.
+std::string untimed(const std::string& log) {
+  std::istringstream in(log);
+  std::string out, line;
+  while (std::getline(in, line)) out += line.substr(line.find(' ') + 1) + "\n";
+  return out;
+}
+
+TEST(Pcrun, CaptureLogsTheProgramsEXECStartedAndTheirAnswers) {
+  test::GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--capture", "cap", "dos_exec", "dos_tool", "spawn",
+                          "nosuch.ovp"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(untimed(g.read("cap/exec.log")),
+            "start dos_tool [spawn] [nosuch.ovp]\n"
+            "start nosuch.ovp\n"
+            "end nosuch.ovp -1\n"
+            "end dos_tool 0\n");
+  const auto words = g.pcrun({"--virtual", "--headless", "--capture", "cap2", "dos_exec", "dos_tool", "args",
+                              "", "a b"});
+  EXPECT_EQ(untimed(g.read("cap2/exec.log")), "start dos_tool [args] [] [a b]\nend dos_tool 4\n");
+}
+
+TEST(Pcrun, ACellsSnapshotIsTheTextMemoryAsItIs) {
+  test::GameFolder g;
+  const auto r = g.pcrun({"--virtual", "--headless", "--snap", "0:boot.cells", "dos_tool", "args"});
+  ASSERT_EQ(r.exit_code, 2) << r.err;
+  std::string blank;
+  for (int i = 0; i < 80 * 25; ++i) blank += " \x07";
+  EXPECT_EQ(g.read("boot.cells"), blank);
+  // A snapshot that cannot be written fails a run that went well.
+  const auto bad = g.pcrun({"--virtual", "--headless", "--snap", "0:none/boot.cells", "dos_tool",
+                            "system", "md here"});
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_NE(bad.err.find("cannot write"), std::string::npos) << bad.err;
+}
+
 }  // namespace

@@ -41,6 +41,8 @@ const char kHelp[] =
     "  --headless           no window and no speakers\n"
     "  --keys FILE          key script: lines \"<ms> down|up|tap <key>\"\n"
     "  --snap MS:FILE.png   the screen at MS milliseconds, as the player sees it (repeatable)\n"
+    "  --snap MS:FILE.cells the 4000 bytes of text memory at MS milliseconds: character and\n"
+    "                       attribute of the 80 by 25 cells from the top left\n"
     "  --capture DIR        logs of mode changes, FM writes, MIDI bytes, effects, CD commands\n"
     "  --limit-ms N         end the chain at N ms of virtual time (exit code 124)\n"
     "  --drive-c DIR        the folder that c:\\ names (default: ./drive-c)\n"
@@ -115,6 +117,18 @@ bool read_file(const std::string& path, std::string* text) {
   return ok;
 }
 
+bool ends_with(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool write_cells(const std::string& path, const uint8_t* text, size_t size, std::string* error) {
+  FILE* f = fopen(path.c_str(), "wb");
+  bool ok = f && fwrite(text, 1, size, f) == size;
+  if (f) ok = fclose(f) == 0 && ok;
+  if (!ok) *error = "cannot write " + path + ": " + strerror(errno);
+  return ok;
+}
+
 struct SnapRequest {
   uint64_t ms;
   std::string path;
@@ -158,7 +172,7 @@ int main(int argc, char** argv) {
       uint64_t ms = 0;
       if (colon == std::string::npos || !parse_number(v.substr(0, colon), &ms) ||
           colon + 1 >= v.size())
-        usage_error("--snap takes MS:FILE.png, not '" + v + "'");
+        usage_error("--snap takes MS:FILE.png or MS:FILE.cells, not '" + v + "'");
       snaps.push_back({ms, absolute(v.substr(colon + 1))});
       if (snaps.back().path.size() >= sizeof(pc::Snap::path))
         usage_error(snaps.back().path + ": " + strerror(ENAMETOOLONG));
@@ -238,6 +252,7 @@ int main(int argc, char** argv) {
   m->real_epoch_ns = pc::monotonic_ns();
   // The machine boots into text mode.
   m->vga.mode = 0x03;
+  m->vga.cursor_shape = pc::kTextCursorShape;
   pc::default_palette(0x03, m->vga.dac);
   for (size_t k = 0; k < sizeof m->text; k += 2) {
     m->text[k] = ' ';
@@ -277,13 +292,17 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(snaps[k].ms), s.path);
       pc::take_snapshot(*m, s);
     }
-    if (s.mode == 0x03 && !have_font) {
+    if (s.mode == 0x03 && !have_font && !ends_with(s.path, ".cells")) {
       fprintf(stderr, "pcrun: %s\n", font_error.c_str());
       code = code ? code : 1;
       continue;
     }
     std::string error;
-    if (!pcrun::write_png(s.path, pc::render_screen(s.mode, s.dac, s.vram, s.text, &font), &error)) {
+    const bool written =
+        ends_with(s.path, ".cells")
+            ? write_cells(s.path, s.text, sizeof s.text, &error)
+            : pcrun::write_png(s.path, pc::render_screen(s.mode, s.dac, s.vram, s.text, &font), &error);
+    if (!written) {
       fprintf(stderr, "pcrun: %s\n", error.c_str());
       code = code ? code : 1;
     }

@@ -1,0 +1,62 @@
+// Stage 5's star layer: stars in three bands, renewed from the layer and
+// wrapped round at its end.
+#include "engine/world.h"
+#include "stage5/layers.h"
+#include "stage5/scroll.h"
+
+namespace {
+
+struct Band {
+  int first, last;
+};
+constexpr Band kBands[3] = {{0, 34}, {35, 44}, {45, 49}};
+
+BackDefine* free_star(int band) {
+  for (int i = kBands[band - 1].first; i <= kBands[band - 1].last; ++i) {
+    if (Star[i].state == 0) return &Star[i];
+  }
+  return nullptr;
+}
+
+// Reads the star record at scrollx; false when it cannot be consumed.
+bool read_star() {
+  const uint8_t* rec = mapstar + scrollx;
+  const uint8_t band = rec[3];
+  if (rec[0] != 255) {
+    if (band < 1 || band > 3) return false;
+    if (BackDefine* s = free_star(band)) {
+      const int n = rec[1];
+      s->state = 1;
+      s->y = rec[0];
+      s->number = rec[1];
+      s->speed = rec[2];
+      s->sprite = StarTable.has(n) ? StarTable.sprite[n] : nullptr;
+      s->width = StarTable.has(n) ? StarTable.width[n] : 0;
+      s->height = StarTable.has(n) ? StarTable.height[n] : 0;
+      s->x = static_cast<int16_t>(s->width / 2 + 320);
+    }
+  }
+  scrollx += 4;
+  return true;
+}
+
+}  // namespace
+
+void StarScroll() {
+  if (ScrollSpeed == 0) {
+    scrollstop = 1;
+    return;
+  }
+  if (scrollx >= datasize || scrollx < 0) scrollx = 0;
+  for (BackDefine& s : Star) {
+    if (s.state == 0) continue;
+    s.x = static_cast<int16_t>(s.x - s.speed);
+    if (s.x < -60) s.state = 0;
+  }
+  const int32_t c = scrollx2++;
+  if (c < 32 / ScrollSpeed - 1) return;
+  scrollx2 = 0;
+  for (int i = 0; i < 5 && scrollx + 4 <= datasize; ++i) {
+    if (!read_star()) break;
+  }
+}
