@@ -18,7 +18,8 @@ work="$build/fuzz-work"
 rm -rf "$work"
 mkdir -p "$work" "$build/findings"
 
-# seeds TARGET: the target's seed folder, filled from the game files.
+# seeds TARGET: the target's seed folder, filled from the game files. A new
+# target (fuzz/CMakeLists.txt) adds its case here.
 seeds() {
   local dir="$work/$1/seeds"
   mkdir -p "$dir" "$work/$1/corpus"
@@ -62,7 +63,8 @@ pids=()
 for exe in "$targets"/*_fuzz; do
   name=$(basename "$exe" _fuzz)
   dir=$(seeds "$name")
-  (cd "$work/$name" && VORLASK_FUZZ_GAME="$game" "$exe" "$@" \
+  # An input that runs a minute is a hang, and a finding.
+  (cd "$work/$name" && VORLASK_FUZZ_GAME="$game" "$exe" -timeout=60 "$@" \
     -artifact_prefix="$build/findings/$name-" "$work/$name/corpus" "$dir" >log 2>&1) &
   pids+=("$!:$name")
 done
