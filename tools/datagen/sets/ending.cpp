@@ -1,7 +1,6 @@
 // The ending's files: "staffnm.qva" (the staff cards 0..11, the emblem in two
 // colourings as records 12 and 13, the closing card 14), its palette
-// "ending.cpt", and "star1.qva", stage 1's star sprites, which the ending's
-// stars are drawn with (written here until stage 1's set writes them).
+// "ending.cpt". Its stars are stage 1's ("star1.qva", written by stage 1's set).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -116,18 +115,6 @@ Image emblem(Ramp ramp) {
   return p;
 }
 
-// A twinkle: a bright core with rays as long as the size allows.
-Image twinkle(int size, int16_t colour) {
-  const int w = 2 * size + 1;
-  Image p(w, w);
-  for (int i = 0; i < w; ++i) {
-    p.set(i, size, static_cast<int16_t>(colour + std::abs(i - size)));
-    p.set(size, i, static_cast<int16_t>(colour + std::abs(i - size)));
-  }
-  if (size >= 2) p.fill_rect(size - 1, size - 1, 3, 3, colour);
-  return p;
-}
-
 Bytes staff_cards() {
   SpriteFile f;
   f.add(role("PRODUCER", {"NAME 01"}));
@@ -148,18 +135,10 @@ Bytes staff_cards() {
   return f.bytes();
 }
 
-// 21 records: twinkles of sizes 0..4 in the star colours.
-Bytes star_sprites() {
-  SpriteFile f;
-  for (int i = 0; i < 21; ++i) f.add(twinkle(i % 5, kStar.at(i % 3 * 4, 15)));
-  return f.bytes();
-}
-
 }  // namespace
 
 bool ending_files(const Folder& out) {
-  return out.write("staffnm.qva", staff_cards()) && out.write("ending.cpt", palette()) &&
-         out.write("star1.qva", star_sprites());
+  return out.write("staffnm.qva", staff_cards()) && out.write("ending.cpt", palette());
 }
 
 }  // namespace datagen
