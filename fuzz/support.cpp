@@ -110,12 +110,14 @@ void write(const std::string& name, const uint8_t* data, size_t size) {
   }
 }
 
-bool link_game_files() {
+bool link_game_files(const std::string& sub) {
   const char* game = getenv("VORLASK_FUZZ_GAME");
   if (!game || !*game) return false;
-  for (const auto& e : std::filesystem::directory_iterator(game)) {
+  const auto into = std::filesystem::path(folder()) / sub;
+  std::filesystem::create_directories(into);
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(game) / sub)) {
     if (!e.is_regular_file()) continue;
-    const auto to = std::filesystem::path(folder()) / e.path().filename();
+    const auto to = into / e.path().filename();
     std::error_code ec;
     std::filesystem::remove(to, ec);
     std::filesystem::create_symlink(std::filesystem::absolute(e.path()), to);
