@@ -103,6 +103,9 @@ void Run::wait_ms(uint64_t ms) {
 
 void write(const std::string& name, const uint8_t* data, size_t size) {
   const std::string path = folder() + "/" + name;
+  // A link to a game file is replaced, never written through.
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f || (size && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) {
     perror(path.c_str());

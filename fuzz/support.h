@@ -33,7 +33,7 @@ class Run {
   void wait_ms(uint64_t ms);
 };
 
-// A file of the folder, by its name there.
+// A file of the folder, by its name there (a link of that name is replaced).
 void write(const std::string& name, const uint8_t* data, size_t size);
 // Links the generated game files named by VORLASK_FUZZ_GAME (the game folder),
 // or those of its subfolder sub, into the folder (its subfolder sub), for targets
