@@ -1,10 +1,10 @@
-// The launcher with the real programs that stand (the probe, the data-file
-// check, stage 5, the continue screen and the high-score table) and the fake
-// child for the others.
+// The launcher with the real programs that stand and the fake child for the
+// others.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes.h"
@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kReal = {"emsprobe.ovp", "discscan.ovp", "stage5.ovp", "continue.ovp", "best.ovp"};
+// In every run; a flow adds the title and the stage it plays.
+const std::vector<std::string> kReal = {"emsprobe.ovp", "discscan.ovp", "continue.ovp", "best.ovp"};
 
 void lay_chain(const test::GameFolder& game) {
   test::lay_fakes(game);
@@ -47,73 +48,116 @@ TEST(RealChain, AFailingProbeEndsTheLauncherWithItsCodeAndMessage) {
   }
 }
 
-struct Edition {
+// A run of the launcher over the real programs that stand and the fake child
+// for the rest, with the keys of kSteps.
+struct Flow {
+  const char* name;
   const char* program;
   std::vector<std::string> options;
-  std::string music;
-  const char* state_file;  // where stage 5 keeps it
-  const char* not_there;   // and where it does not
+  std::vector<std::string> real;  // besides kReal
+  std::string script;             // the fakes' answers
+  std::vector<std::string> runs;  // from the first title on: "<name> [w1] .. -> <code>"
+  const char* state_file;         // where the last stage kept it
+  const char* not_there;          // and where it does not
+  bool cd_music;
 };
 
-void PrintTo(const Edition& e, std::ostream* os) { *os << e.program; }
+void PrintTo(const Flow& f, std::ostream* os) { *os << f.name; }
 
-class RealChain : public testing::TestWithParam<Edition> {};
+// Keys at times after a program's start: the Enter at the title's animation
+// latches a start; a Space at the continue screen takes a credit; Down, Down,
+// Enter at the next title's menu quit.
+struct KeyStep {
+  const char* program;
+  int occurrence;  // 0 for its first start
+  std::vector<std::pair<long, const char*>> keys;
+};
+const KeyStep kSteps[] = {
+    {"title.ovp", 0, {{500, "Enter"}}},
+    {"continue.ovp", 0, {{1500, "Space"}}},
+    {"title.ovp", 1, {{3000, "Down"}, {3200, "Down"}, {3400, "Enter"}}},
+};
 
-// Fake stages 1 to 4 cleared; stage 5's idle ship is lost, a key at the continue
-// screen takes a credit, the stage resumes and its ship is lost again, the
-// continue screen runs out and the table shows where the game ended.
-TEST_P(RealChain, StageFiveLostContinuedAndLostAgain) {
-  const Edition& e = GetParam();
-  test::GameFolder game;
-  lay_chain(game);
-  game.write("fake.txt", "title.ovp 0 1\nstage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1\nstage4.ovp 1\n");
-  // A fresh start: the fakes' answers from the first, no state file, and for the CD
-  // edition drive C as the installer leaves it.
-  const auto fresh_start = [&] {
-    fs::remove(game.file("fake.log"));
-    fs::remove_all(game.file("drive-c"));
-    fs::remove(game.file("vorlask.stt"));
-    if (e.music == "CD") {
-      EXPECT_EQ(game.pcrun({"--virtual", "--headless", "install.ovp", "CD"}).exit_code, 0);
-    }
-  };
-  const auto run = [&](const std::string& capture, const std::string& keys) {
-    game.write("keys.txt", keys);
-    std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", "300000", "--capture", capture,
-                                     "--keys",    "keys.txt"};
-    args.insert(args.end(), e.options.begin(), e.options.end());
-    args.push_back(e.program);
-    return game.finish(game.start_pcrun(args), 120);
-  };
-  // The key's time from the same run without it: a key changes nothing before its time.
-  fresh_start();
-  ASSERT_EQ(run("plain", "").exit_code, 0);
-  long continue_ms = -1;
-  for (const auto& x : test::parse_exec_log(game.read("plain/exec.log")))
-    if (x.name == "continue.ovp" && continue_ms < 0) continue_ms = x.start_ms;
-  ASSERT_GE(continue_ms, 0);
-  fresh_start();
-
-  const test::RunResult r = run("cap", std::to_string(continue_ms + 1500) + " tap Space\n");
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  const std::string words = " [SOUNDBLASTER] [" + e.music + "]";
-  const std::vector<std::string> expected = {
-      "stage5.ovp [STAGE5]" + words + " [NOTCONT.] -> 2", "continue.ovp [2] -> 1",
-      "stage5.ovp [STAGE5]" + words + " [CONTINUE] -> 2", "continue.ovp [1] -> 0",
-      "best.ovp [5] [" + e.music + "] -> 0",             "title.ovp [TITLE] [" + e.music + "] [SOUNDBLASTER] -> 1"};
-  EXPECT_EQ(runs_from(game, "cap/exec.log", "stage5.ovp"), expected);
-  EXPECT_EQ(runs_from(game, "cap/exec.log", "emsprobe.ovp").front(), "emsprobe.ovp -> 0");
-  EXPECT_EQ(fs::file_size(game.file(e.state_file)), 60u);
-  EXPECT_FALSE(game.exists(e.not_there));
-  EXPECT_EQ(game.read("cap/cd.log").find(" play 10 ") != std::string::npos, e.music == "CD");
+const std::string kSb = " [SOUNDBLASTER]";
+std::string StageRun(int n, const char* word, const std::string& music, const char* cont, int code) {
+  return "stage" + std::to_string(n) + ".ovp [" + word + "]" + kSb + " [" + music + "] [" + cont + "] -> " +
+         std::to_string(code);
+}
+std::string TitleRun(const std::string& music, int code) {
+  return "title.ovp [TITLE] [" + music + "]" + kSb + " -> " + std::to_string(code);
+}
+// Stages 1 to 3 cleared (fakes), then the real stage n lost, continued, lost again.
+std::vector<std::string> LostTwiceAt(int n, const char* word, const std::string& music) {
+  const char* const early[] = {"0", "STAGE2", "0", "STAGE4"};
+  std::vector<std::string> runs = {TitleRun(music, 0)};
+  for (int k = 1; k < n; ++k) runs.push_back(StageRun(k, early[k - 1], music, k == 1 ? "NOTCONT" : "NOTCONT.", 1));
+  const std::vector<std::string> rest = {StageRun(n, word, music, "NOTCONT.", 2), "continue.ovp [2] -> 1",
+                                         StageRun(n, word, music, "CONTINUE", 2), "continue.ovp [1] -> 0",
+                                         "best.ovp [" + std::to_string(n) + "] [" + music + "] -> 0",
+                                         TitleRun(music, 1)};
+  runs.insert(runs.end(), rest.begin(), rest.end());
+  return runs;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launcher, RealChain,
-    testing::Values(Edition{"vorlask", {}, "MIDI", "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
-                    Edition{"vorlaskcd", {"--cd", VORLASK_GAME_DIR "/disc"}, "CD", "drive-c/vorlask/vorlask.stt",
-                            "vorlask.stt"}),
-    [](const testing::TestParamInfo<Edition>& info) { return std::string(info.param.program); });
+const Flow kFlows[] = {
+    {"StageFour", "vorlask", {}, {"title.ovp", "stage4.ovp"}, "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1",
+     LostTwiceAt(4, "STAGE4", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt", false},
+    {"StageFive", "vorlask", {}, {"title.ovp", "stage5.ovp"},
+     "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1\nstage4.ovp 1", LostTwiceAt(5, "STAGE5", "MIDI"), "vorlask.stt",
+     "drive-c/vorlask/vorlask.stt", false},
+    {"StageFiveOnTheCdEdition", "vorlaskcd", {"--cd", VORLASK_GAME_DIR "/disc"}, {"title.ovp", "stage5.ovp"},
+     "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1\nstage4.ovp 1", LostTwiceAt(5, "STAGE5", "CD"),
+     "drive-c/vorlask/vorlask.stt", "vorlask.stt", true},
+};
+
+class RealChain : public testing::TestWithParam<Flow> {};
+
+TEST_P(RealChain, StartLoseContinueLoseQuit) {
+  const Flow& f = GetParam();
+  test::GameFolder game;
+  lay_chain(game);
+  for (const auto& name : f.real) test::lay_real(game, name);
+  game.write("fake.txt", f.script + "\n");
+  // Each run starts afresh: the fakes' answers from the first, no state file, and
+  // for the CD edition drive C as the installer leaves it.
+  const auto run = [&](const std::string& keys) {
+    fs::remove(game.file("fake.log"));
+    fs::remove_all(game.file("drive-c"));
+    fs::remove_all(game.file("cap"));
+    fs::remove(game.file("vorlask.stt"));
+    if (f.cd_music) {
+      EXPECT_EQ(game.pcrun({"--virtual", "--headless", "install.ovp", "CD"}).exit_code, 0);
+    }
+    game.write("keys.txt", keys);
+    std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", "300000", "--capture", "cap",
+                                     "--keys",    "keys.txt"};
+    args.insert(args.end(), f.options.begin(), f.options.end());
+    args.push_back(f.program);
+    return game.finish(game.start_pcrun(args), 120);
+  };
+  // Each step's time from the run with the keys before it: a key changes nothing
+  // before its time.
+  std::string keys;
+  for (const KeyStep& step : kSteps) {
+    run(keys);
+    long start = -1;
+    int seen = 0;
+    for (const auto& e : test::parse_exec_log(game.read("cap/exec.log")))
+      if (e.name == step.program && seen++ == step.occurrence) start = e.start_ms;
+    ASSERT_GE(start, 0) << step.program << " " << step.occurrence;
+    for (const auto& [offset, key] : step.keys) keys += std::to_string(start + offset) + " tap " + key + "\n";
+  }
+  const test::RunResult r = run(keys);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(runs_from(game, "cap/exec.log", "title.ovp"), f.runs);
+  EXPECT_EQ(runs_from(game, "cap/exec.log", "emsprobe.ovp").front(), "emsprobe.ovp -> 0");
+  EXPECT_EQ(fs::file_size(game.file(f.state_file)), 60u);
+  EXPECT_FALSE(game.exists(f.not_there));
+  EXPECT_EQ(game.read("cap/cd.log").find(" play ") != std::string::npos, f.cd_music);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, RealChain, testing::ValuesIn(kFlows),
+                         [](const testing::TestParamInfo<Flow>& info) { return std::string(info.param.name); });
 
 }  // namespace
