@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // In every run; a flow adds the title and the stage it plays.
+constexpr size_t kRecordFileBytes = 56;  // seven records: score, name, stage
+
 const std::vector<std::string> kReal = {"emsprobe.ovp", "discscan.ovp", "continue.ovp", "best.ovp"};
 
 void lay_chain(const test::GameFolder& game) {
@@ -48,35 +50,39 @@ TEST(RealChain, AFailingProbeEndsTheLauncherWithItsCodeAndMessage) {
   }
 }
 
+// Keys at times after a program's start ("tap Enter", "down Enter").
+struct KeyStep {
+  const char* program;
+  int occurrence;  // 0 for its first start
+  std::vector<std::pair<long, const char*>> keys;
+};
+// The Enter at the title's animation latches a start; Down, Down, Enter at the
+// next title's menu quit.
+const KeyStep kStart = {"title.ovp", 0, {{500, "tap Enter"}}};
+const KeyStep kQuit = {"title.ovp", 1, {{3000, "tap Down"}, {3200, "tap Down"}, {3400, "tap Enter"}}};
+// A Space at the first continue screen takes a credit.
+const KeyStep kTakeACredit = {"continue.ovp", 0, {{1500, "tap Space"}}};
+// "ABC" and Enter held 300 ms at the high-score table.
+const KeyStep kName = {"best.ovp", 0,
+                       {{300, "tap A"}, {600, "tap B"}, {900, "tap C"}, {1200, "down Enter"}, {1500, "up Enter"}}};
+
 // A run of the launcher over the real programs that stand and the fake child
-// for the rest, with the keys of kSteps.
+// for the rest.
 struct Flow {
   const char* name;
   const char* program;
   std::vector<std::string> options;
   std::vector<std::string> real;  // besides kReal
   std::string script;             // the fakes' answers
+  std::vector<KeyStep> steps;
   std::vector<std::string> runs;  // from the first title on: "<name> [w1] .. -> <code>"
   const char* state_file;         // where the last stage kept it
   const char* not_there;          // and where it does not
-  bool cd_music;
+  bool cd_music = false;
+  bool zero_records = false;  // a record file of seven 0 scores laid, the new first entry checked
 };
 
 void PrintTo(const Flow& f, std::ostream* os) { *os << f.name; }
-
-// Keys at times after a program's start: the Enter at the title's animation
-// latches a start; a Space at the continue screen takes a credit; Down, Down,
-// Enter at the next title's menu quit.
-struct KeyStep {
-  const char* program;
-  int occurrence;  // 0 for its first start
-  std::vector<std::pair<long, const char*>> keys;
-};
-const KeyStep kSteps[] = {
-    {"title.ovp", 0, {{500, "Enter"}}},
-    {"continue.ovp", 0, {{1500, "Space"}}},
-    {"title.ovp", 1, {{3000, "Down"}, {3200, "Down"}, {3400, "Enter"}}},
-};
 
 const std::string kSb = " [SOUNDBLASTER]";
 std::string StageRun(int n, const char* word, const std::string& music, const char* cont, int code) {
@@ -86,33 +92,42 @@ std::string StageRun(int n, const char* word, const std::string& music, const ch
 std::string TitleRun(const std::string& music, int code) {
   return "title.ovp [TITLE] [" + music + "]" + kSb + " -> " + std::to_string(code);
 }
-// Stages 1 to 3 cleared (fakes), then the real stage n lost, continued, lost again.
-std::vector<std::string> LostTwiceAt(int n, const char* word, const std::string& music) {
+// The title's start, then stages before n cleared (fakes) and the real stage n
+// lost, and what follows.
+std::vector<std::string> LostAt(int n, const char* word, const std::string& music, std::vector<std::string> rest) {
   const char* const early[] = {"0", "STAGE2", "0", "STAGE4"};
   std::vector<std::string> runs = {TitleRun(music, 0)};
   for (int k = 1; k < n; ++k) runs.push_back(StageRun(k, early[k - 1], music, k == 1 ? "NOTCONT" : "NOTCONT.", 1));
-  const std::vector<std::string> rest = {StageRun(n, word, music, "NOTCONT.", 2), "continue.ovp [2] -> 1",
-                                         StageRun(n, word, music, "CONTINUE", 2), "continue.ovp [1] -> 0",
-                                         "best.ovp [" + std::to_string(n) + "] [" + music + "] -> 0",
-                                         TitleRun(music, 1)};
+  runs.push_back(StageRun(n, word, music, "NOTCONT.", 2));
   runs.insert(runs.end(), rest.begin(), rest.end());
+  runs.push_back("best.ovp [" + std::to_string(n) + "] [" + music + "] -> 0");
+  runs.push_back(TitleRun(music, 1));
   return runs;
 }
+// A credit taken, the stage resumed and lost again, the next continue screen run out.
+std::vector<std::string> LostTwiceAt(int n, const char* word, const std::string& music) {
+  return LostAt(n, word, music,
+                {"continue.ovp [2] -> 1", StageRun(n, word, music, "CONTINUE", 2), "continue.ovp [1] -> 0"});
+}
 
+const std::string kBefore4 = "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1";
+const std::string kBefore5 = kBefore4 + "\nstage4.ovp 1";
 const Flow kFlows[] = {
-    {"StageFour", "vorlask", {}, {"title.ovp", "stage4.ovp"}, "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1",
-     LostTwiceAt(4, "STAGE4", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt", false},
-    {"StageFive", "vorlask", {}, {"title.ovp", "stage5.ovp"},
-     "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1\nstage4.ovp 1", LostTwiceAt(5, "STAGE5", "MIDI"), "vorlask.stt",
-     "drive-c/vorlask/vorlask.stt", false},
+    {"StageFour", "vorlask", {}, {"title.ovp", "stage4.ovp"}, kBefore4, {kStart, kTakeACredit, kQuit},
+     LostTwiceAt(4, "STAGE4", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
+    {"StageFive", "vorlask", {}, {"title.ovp", "stage5.ovp"}, kBefore5, {kStart, kTakeACredit, kQuit},
+     LostTwiceAt(5, "STAGE5", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
     {"StageFiveOnTheCdEdition", "vorlaskcd", {"--cd", VORLASK_GAME_DIR "/disc"}, {"title.ovp", "stage5.ovp"},
-     "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1\nstage4.ovp 1", LostTwiceAt(5, "STAGE5", "CD"),
-     "drive-c/vorlask/vorlask.stt", "vorlask.stt", true},
+     kBefore5, {kStart, kTakeACredit, kQuit}, LostTwiceAt(5, "STAGE5", "CD"), "drive-c/vorlask/vorlask.stt",
+     "vorlask.stt", true},
+    {"ANameEnteredAtTheTable", "vorlask", {}, {"title.ovp", "stage4.ovp"}, kBefore4, {kStart, kName, kQuit},
+     LostAt(4, "STAGE4", "MIDI", {"continue.ovp [2] -> 0"}), "vorlask.stt", "drive-c/vorlask/vorlask.stt", false,
+     true},
 };
 
 class RealChain : public testing::TestWithParam<Flow> {};
 
-TEST_P(RealChain, StartLoseContinueLoseQuit) {
+TEST_P(RealChain, Plays) {
   const Flow& f = GetParam();
   test::GameFolder game;
   lay_chain(game);
@@ -125,6 +140,7 @@ TEST_P(RealChain, StartLoseContinueLoseQuit) {
     fs::remove_all(game.file("drive-c"));
     fs::remove_all(game.file("cap"));
     fs::remove(game.file("vorlask.stt"));
+    if (f.zero_records) game.write("vorlask.rcd", std::string(kRecordFileBytes, '\0'));
     if (f.cd_music) {
       EXPECT_EQ(game.pcrun({"--virtual", "--headless", "install.ovp", "CD"}).exit_code, 0);
     }
@@ -138,14 +154,14 @@ TEST_P(RealChain, StartLoseContinueLoseQuit) {
   // Each step's time from the run with the keys before it: a key changes nothing
   // before its time.
   std::string keys;
-  for (const KeyStep& step : kSteps) {
+  for (const KeyStep& step : f.steps) {
     run(keys);
     long start = -1;
     int seen = 0;
     for (const auto& e : test::parse_exec_log(game.read("cap/exec.log")))
       if (e.name == step.program && seen++ == step.occurrence) start = e.start_ms;
     ASSERT_GE(start, 0) << step.program << " " << step.occurrence;
-    for (const auto& [offset, key] : step.keys) keys += std::to_string(start + offset) + " tap " + key + "\n";
+    for (const auto& [offset, key] : step.keys) keys += std::to_string(start + offset) + " " + key + "\n";
   }
   const test::RunResult r = run(keys);
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -155,6 +171,13 @@ TEST_P(RealChain, StartLoseContinueLoseQuit) {
   EXPECT_EQ(fs::file_size(game.file(f.state_file)), 60u);
   EXPECT_FALSE(game.exists(f.not_there));
   EXPECT_EQ(game.read("cap/cd.log").find(" play ") != std::string::npos, f.cd_music);
+  if (f.zero_records) {
+    const std::string state = game.read(f.state_file), records = game.read("vorlask.rcd");
+    ASSERT_EQ(records.size(), kRecordFileBytes);
+    EXPECT_EQ(records.substr(0, 4), state.substr(12, 4));  // the score
+    EXPECT_EQ(records.substr(4, 4), std::string("ABC\x04", 4));
+    EXPECT_EQ(records.substr(8), std::string(kRecordFileBytes - 8, '\0'));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Launcher, RealChain, testing::ValuesIn(kFlows),
