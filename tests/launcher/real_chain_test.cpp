@@ -183,4 +183,38 @@ TEST_P(RealChain, Plays) {
 INSTANTIATE_TEST_SUITE_P(Launcher, RealChain, testing::ValuesIn(kFlows),
                          [](const testing::TestParamInfo<Flow>& info) { return std::string(info.param.name); });
 
+// Left alone, the real title answers idle: the demos of stages 1 and 3 (fakes)
+// by turns, each followed by the real table's demo showing; the same twice.
+TEST(RealChain, LeftAloneTheTitlePlaysTheDemosByTurnsAndTwoRunsAreAlike) {
+  test::GameFolder game;
+  lay_chain(game);
+  test::lay_real(game, "title.ovp");
+  std::string first_log, first_snaps;
+  for (int run = 0; run < 2; ++run) {
+    fs::remove(game.file("fake.log"));
+    fs::remove_all(game.file("cap"));
+    const test::RunResult r = game.pcrun({"--virtual", "--headless", "--limit-ms", "26000", "--capture", "cap",
+                                          "--snap", "10000:best.png", "--snap", "14000:title.png", "vorlask"});
+    ASSERT_EQ(r.exit_code, 124) << r.err;
+    const std::vector<std::string> runs = runs_from(game, "cap/exec.log", "title.ovp");
+    const std::vector<std::string> expected = {
+        "title.ovp [TITLE] [MIDI] [SOUNDBLASTER] -> 2",
+        "stage1.ovp [2] [SOUNDBLASTER] [MIDI] [NOTCONT.] -> 0",
+        "best.ovp [DEMO] [MIDI] -> 0",
+        "title.ovp [TITLE] [MIDI] [SOUNDBLASTER] -> 2",
+        "stage3.ovp [2] [SOUNDBLASTER] [MIDI] [NOTCONT.] -> 0",
+        "best.ovp [DEMO] [MIDI] -> 0"};
+    ASSERT_GE(runs.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(runs.begin(), runs.begin() + static_cast<long>(expected.size())), expected);
+    const std::string log = game.read("cap/exec.log"), snaps = game.read("best.png") + game.read("title.png");
+    if (run == 0) {
+      first_log = log;
+      first_snaps = snaps;
+    } else {
+      EXPECT_EQ(log, first_log);
+      EXPECT_TRUE(snaps == first_snaps);
+    }
+  }
+}
+
 }  // namespace
