@@ -23,6 +23,8 @@ bool disc_files(const Folder& out);    // the virtual disc
 bool setup_files(const Folder& out);   // the configuration and the check's other files
 bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
+bool logos_files(const Folder& out);  // both logos
+bool intro_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -40,6 +42,8 @@ inline constexpr DataSet kDataSets[] = {
     setup_files,
     continue_files,
     best_files,
+    logos_files,
+    intro_files,
 };
 
 }  // namespace datagen
