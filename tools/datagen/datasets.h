@@ -25,6 +25,8 @@ bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
 bool title_files(const Folder& out);
 bool ending_files(const Folder& out);
+bool logos_files(const Folder& out);  // both logos
+bool intro_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -44,6 +46,8 @@ inline constexpr DataSet kDataSets[] = {
     best_files,
     title_files,
     ending_files,
+    logos_files,
+    intro_files,
 };
 
 }  // namespace datagen
