@@ -24,6 +24,8 @@ bool setup_files(const Folder& out);   // the configuration and the check's othe
 bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
 bool title_files(const Folder& out);
+bool opening_files(const Folder& out);   // the opening animations
+bool briefing_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -42,6 +44,8 @@ inline constexpr DataSet kDataSets[] = {
     continue_files,
     best_files,
     title_files,
+    opening_files,
+    briefing_files,
 };
 
 }  // namespace datagen
