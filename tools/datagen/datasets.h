@@ -27,6 +27,8 @@ bool title_files(const Folder& out);
 bool ending_files(const Folder& out);
 bool logos_files(const Folder& out);  // both logos
 bool intro_files(const Folder& out);
+bool opening_files(const Folder& out);   // the opening animations
+bool briefing_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -48,6 +50,8 @@ inline constexpr DataSet kDataSets[] = {
     ending_files,
     logos_files,
     intro_files,
+    opening_files,
+    briefing_files,
 };
 
 }  // namespace datagen
