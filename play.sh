@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine (as root), builds the game and plays it in a window.
+# "./play.sh setup" runs the sound-card setup in the window instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -12,6 +13,9 @@ build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORLASK_TESTS=OFF
 cmake --build "$build" -j "$(nproc)"
 cd "$build/game"
+if [ "${1:-}" = setup ]; then
+  exec ./pcrun setup.ovp
+fi
 if [ -x vorlask ]; then
   exec ./pcrun --cd disc vorlask
 fi

@@ -92,6 +92,7 @@ void OpenVoice() {
   sound::initSB(irq, port);
   sound::StartControl();
   for (int i = 0; i < 6; ++i) {
+    if (!kStageFiles.effects[i]) continue;  // a stage with fewer effects
     sound::loadVOC(kStageFiles.effects[i], &temp);
     sound::VOC2ZUB(temp, &voices[i]);
     pc::farfree(temp);

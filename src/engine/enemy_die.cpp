@@ -1,4 +1,5 @@
 #include "engine/collide.h"
+#include "engine/score.h"
 #include "engine/world.h"
 
 void EnemyDie(int16_t i) {
@@ -7,5 +8,5 @@ void EnemyDie(int16_t i) {
   e.state = 4;
   e.explose1 = e.explose2 = e.explose3 = 0;
   e.w1 = e.w2 = e.w3 = e.w4 = 0;
-  if (e.kind != 14 && e.kind != 15) SCORE += e.score;
+  if (e.kind != 14 && e.kind != 15) AddScore(e.score);
 }

@@ -1,6 +1,7 @@
 // Form-2 fire: the laser's lock-on and the homing arms, on the targets a
 // stage chooses.
 #include "engine/effects.h"
+#include "engine/key_readers.h"
 #include "engine/keys.h"
 #include "engine/player.h"
 #include "engine/weapons.h"
@@ -48,7 +49,7 @@ void arms(PlayerDefine& p, bool (*target)(const EnemyDefine&)) {
 
 void Form2Fire(PlayerDefine& p, bool (*laser_target)(const EnemyDefine&),
                bool (*arm_target)(const EnemyDefine&)) {
-  if (!_KS[kAlt] || p.state != 1) return;
+  if (!GetKS(kAlt) || p.state != 1) return;
   if (p.laserflag == 0) {
     for (int16_t i = 0; i < kEnemyCount; ++i) {
       if (!laser_target(Enemy[i])) continue;

@@ -5,7 +5,6 @@
 #include "engine/audio.h"
 #include "engine/cockpit.h"
 #include "engine/graphics.h"
-#include "engine/keys.h"
 #include "engine/object_pass.h"
 #include "engine/player.h"
 #include "engine/stage.h"
@@ -36,31 +35,6 @@ void colour_cycle(Cycle& c) {
 }
 #endif
 
-void pause() {
-  if (!_KE[kF1]) return;
-  _KE[kF1] = 0;
-  setOldKBDInt();
-  setNewKBDInt();
-  while (!_KE[kF1]) {
-    if (musicon == 6) KeepCdPlaying();
-    pc::ctx().timebase.idle();
-  }
-  _KE[kF1] = 0;
-}
-
-#ifdef VORLASK_TEST_KEYS
-void test_keys() {
-  if (_KE[kM]) {
-    _KE[kM] = 0;
-    Player.testflag = static_cast<int16_t>(Player.testflag == 0 ? 1 : 0);
-  }
-  if (_KE[kF7]) {
-    Player.energy = 130;
-    Player.part1 = Player.part2 = Player.part3 = 22;
-  }
-}
-#endif
-
 void frame([[maybe_unused]] Cycle& cycle, int16_t (&flags)[3]) {
   const int32_t start = Clock();
   CentreVoiceWhenIdle();
@@ -81,9 +55,9 @@ void frame([[maybe_unused]] Cycle& cycle, int16_t (&flags)[3]) {
   GR.Display();
   PutMessage();
   PutOutBar();
-  pause();
+  Pause();
 #ifdef VORLASK_TEST_KEYS
-  test_keys();
+  TestKeys();
 #endif
   SpecialKey();
   if (Player.energy != oldenergy) PutEnergyBar();

@@ -13,4 +13,8 @@ int16_t GameOver();
 int16_t VerticalRetrace();
 void ChangePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b);
 void SpecialKey();
+// F1 pauses until it is pressed again (read through the key readers).
+void Pause();
+// The test builds' keys: M switches the test flag, F7 keeps the ship whole.
+void TestKeys();
 int16_t Break();

@@ -1,6 +1,7 @@
 // The tests that end a stage pass, and the special keys.
 #include "engine/count.h"
 #include "engine/frame_loop.h"
+#include "engine/key_readers.h"
 #include "engine/keys.h"
 #include "engine/world.h"
 
@@ -39,8 +40,8 @@ int16_t GameOver() {
 }
 
 void SpecialKey() {
-  if (_KE[kF10]) staron = static_cast<int16_t>(staron == 1 ? 0 : 1);
-  if (_KE[kF9]) rbcount = static_cast<int16_t>(rbcount >= 0 ? -1 : 0);
+  if (GetKE(kF10)) staron = static_cast<int16_t>(staron == 1 ? 0 : 1);
+  if (GetKE(kF9)) rbcount = static_cast<int16_t>(rbcount >= 0 ? -1 : 0);
   if (_KS[kQ] && _KS[kE] && SecondPlayer.state == 0 && Player.psychoenergy >= 40) {
     SecondPlayer.state = 3;
     SecondPlayer.x = -10;
@@ -49,8 +50,6 @@ void SpecialKey() {
     SecondPlayer.shotlevel = 0;
     Player.psychoenergy = static_cast<int16_t>(Player.psychoenergy - 40);
   }
-  _KE[kF10] = 0;
-  _KE[kF9] = 0;
+  ClearKE(kF10);
+  ClearKE(kF9);
 }
-
-int16_t Break() { return _KS[kEsc] ? 1 : 0; }

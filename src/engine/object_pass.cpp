@@ -25,15 +25,6 @@ void PutEnemy(EnemyDefine& e) {
   }
 }
 
-void PutBG() {
-  if (rbcount != 0) {
-    for (const BackTileDefine& t : BackTile) {
-      if (t.active) Draw(t);
-    }
-  }
-  if (rbcount >= 0) rbcount = static_cast<int16_t>((rbcount + 1) % 2);
-}
-
 void SpriteEnemy() {
   for (EnemyDefine& e : Enemy) {
     if (e.state == 1) PutEnemy(e);

@@ -4,6 +4,7 @@
 
 #include "engine/cockpit.h"
 #include "engine/collide.h"
+#include "engine/key_readers.h"
 #include "engine/keys.h"
 #include "engine/player.h"
 #include "engine/spawn.h"
@@ -52,15 +53,18 @@ void PlayerDefine::Init() {
 }
 
 void PlayerDefine::MoveCommon() {
-  for (Key k : {kUp, kLeft, kRight, kDown}) _KE[k] = 0;
+  // In a replay the latches come from the recording, frame by frame.
+  if (demomode != 2) {
+    for (Key k : {kUp, kLeft, kRight, kDown}) ClearKE(k);
+  }
   speed = part3 > 0 ? 3 : 2;
 }
 
 void PlayerDefine::Move1() {
   const int w = width, h = height;
   direction = 0;
-  if (_KS[kUp] && all_free(*this, {{0, -h / 2}})) y = static_cast<int16_t>(y - (speed + 1));
-  if (_KS[kRight]) {
+  if (GetKS(kUp) && all_free(*this, {{0, -h / 2}})) y = static_cast<int16_t>(y - (speed + 1));
+  if (GetKS(kRight)) {
     direction = 2;
     if (rollcount < 0 && tilt < 14) ++tilt;
     const int fx = w / 4 - 3;
@@ -68,8 +72,8 @@ void PlayerDefine::Move1() {
       x = static_cast<int16_t>(x + speed);
     }
   }
-  if (_KS[kDown] && all_free(*this, {{0, h / 2}})) y = static_cast<int16_t>(y + speed + 1);
-  if (_KS[kLeft]) {
+  if (GetKS(kDown) && all_free(*this, {{0, h / 2}})) y = static_cast<int16_t>(y + speed + 1);
+  if (GetKS(kLeft)) {
     direction = 1;
     if (rollcount < 0 && tilt > 0) --tilt;
     const int bx = -w / 2;
@@ -98,22 +102,22 @@ void PlayerDefine::Move1() {
 void PlayerDefine::Move2() {
   const int w = width, h = height;
   bool moved = false;
-  if (_KS[kUp] && all_free(*this, {{w / 4, -h / 2}, {-w / 4, -h / 2}, {w / 3, -h / 3}, {-w / 3, -h / 3}})) {
+  if (GetKS(kUp) && all_free(*this, {{w / 4, -h / 2}, {-w / 4, -h / 2}, {w / 3, -h / 3}, {-w / 3, -h / 3}})) {
     y = static_cast<int16_t>(y - speed);
     if (form2tilt > 0) --form2tilt;
     tilt = Form2Tilt(form2tilt);
     moved = true;
   }
-  if (_KS[kRight] && all_free(*this, {{w / 2, 0}, {w / 2, -h / 3 + 1}, {w / 2, h / 3 - 1}})) {
+  if (GetKS(kRight) && all_free(*this, {{w / 2, 0}, {w / 2, -h / 3 + 1}, {w / 2, h / 3 - 1}})) {
     x = static_cast<int16_t>(x + speed + 1);
   }
-  if (_KS[kDown] && all_free(*this, {{w / 4, h / 2}, {-w / 4, h / 2}, {w / 3, h / 3}, {-w / 3, h / 3}})) {
+  if (GetKS(kDown) && all_free(*this, {{w / 4, h / 2}, {-w / 4, h / 2}, {w / 3, h / 3}, {-w / 3, h / 3}})) {
     y = static_cast<int16_t>(y + speed);
     if (form2tilt < 14) ++form2tilt;
     tilt = Form2Tilt(form2tilt);
     moved = true;
   }
-  if (_KS[kLeft] && all_free(*this, {{-w / 2, 0}, {-w / 2, -h / 3 + 1}, {-w / 2, h / 3 - 1}})) {
+  if (GetKS(kLeft) && all_free(*this, {{-w / 2, 0}, {-w / 2, -h / 3 + 1}, {-w / 2, h / 3 - 1}})) {
     x = static_cast<int16_t>(x - (speed + 1));
     random(40);
   }
@@ -153,12 +157,12 @@ void PlayerDefine::Transform() {
 
 void PlayerMove() {
   PlayerDefine& p = Player;
-  if (!_KS[kCtrl] && p.special == 0) {
+  if (!GetKS(kCtrl) && p.special == 0) {
     if (p.form == 0) p.Move1();
     else p.Move2();
     p.MoveCommon();
   }
-  if (_KS[kCtrl]) {
+  if (GetKS(kCtrl)) {
     if (p.form == 0) {
       toward(p.tilt, 6);
     } else {

@@ -18,10 +18,7 @@ const char* state_name() { return musicon == 6 ? kCdStateFile : kStateFile; }
 void SaveData() {
   uint8_t bytes[kStateBytes];
   CollectSavedState(bytes);
-  FILE* f = pc::fopen(state_name(), "wb");
-  const bool written = f && std::fwrite(bytes, 1, kStateBytes, f) == kStateBytes;
-  const bool closed = f && std::fclose(f) == 0;
-  if (!written || !closed) pc::perror(state_name());
+  if (!pc::write_whole(state_name(), bytes, kStateBytes)) pc::perror(state_name());
 }
 
 void LoadSavedData(int16_t continued) {

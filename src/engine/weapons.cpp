@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/collide.h"
+#include "engine/key_readers.h"
 #include "engine/keys.h"
 #include "engine/weapons.h"
 #include "engine/world.h"
@@ -26,7 +27,7 @@ constexpr Command psattack[7] = {
     {3, {kDown, kUp, kUp}},
 };
 
-bool any_arrow() { return _KE[kUp] || _KE[kDown] || _KE[kLeft] || _KE[kRight]; }
+bool any_arrow() { return GetKE(kUp) || GetKE(kDown) || GetKE(kLeft) || GetKE(kRight); }
 
 void clear_commands(PlayerDefine& p) {
   std::fill(std::begin(p.cmdprogress), std::end(p.cmdprogress), 0);
@@ -37,11 +38,11 @@ void recognise(PlayerDefine& p) {
   for (int16_t c = 0; c < 7; ++c) {
     int16_t& progress = p.cmdprogress[c];
     int16_t& timeout = p.cmdtimeout[c];
-    if (!_KS[kCtrl] || p.state != 1) {
+    if (!GetKS(kCtrl) || p.state != 1) {
       progress = timeout = 0;
     } else {
       if (progress != 0) ++timeout;
-      if (_KE[psattack[c].keys[progress]]) {
+      if (GetKE(psattack[c].keys[progress])) {
         ++progress;
         timeout = 0;
       } else if (any_arrow()) {
@@ -93,19 +94,19 @@ void beam_step(PlayerDefine& p) {
 
 void PlayerDefine::AttackCommon() {
   if (special == 0 && state == 1) {
-    if (_KE[kPgUp]) {
-      _KE[kPgUp] = 0;
+    if (GetKE(kPgUp)) {
+      ClearKE(kPgUp);
       if (weaponmode > 0) weaponmode = static_cast<int16_t>(weaponmode - 3);
     }
-    if (_KE[kPgDn]) {
-      _KE[kPgDn] = 0;
+    if (GetKE(kPgDn)) {
+      ClearKE(kPgDn);
       if (weaponmode < 6) weaponmode = static_cast<int16_t>(weaponmode + 3);
     }
   }
   switch (special) {
     case 0:
       recognise(*this);
-      for (Key k : {kUp, kDown, kLeft, kRight}) _KE[k] = 0;
+      for (Key k : {kUp, kDown, kLeft, kRight}) ClearKE(k);
       break;
     case 1: special = 0; break;
     case 2: beam_step(*this); break;
@@ -135,7 +136,7 @@ void PlayerDefine::AttackCommon() {
 }
 
 void PlayerDefine::Attack1() {
-  if (special != 0 || !_KS[kAlt] || state != 1) return;
+  if (special != 0 || !GetKS(kAlt) || state != 1) return;
   if (firecount++ < weaponmode + 1 + (part1 <= 0 ? 4 : 0)) return;
   firecount = 0;
   if (rollkind == 0) {

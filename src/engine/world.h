@@ -26,7 +26,7 @@ extern ItemTableDefine ItemTable;
 extern EnemyShotTableDefine EnemyShotTable;
 extern BackTableDefine BackTable;
 extern BackTable2Define BackTable2;
-extern SpriteSet<240> SpriteTable;
+extern SpriteSet<kSpriteTableSize> SpriteTable;
 extern SpriteSet<240> Explosion;
 extern SpriteSet<21> StarTable;
 extern SpriteSet<22> Menu;

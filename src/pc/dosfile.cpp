@@ -1,14 +1,19 @@
 #include "pc/dosfile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cstring>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pc/context.h"
@@ -17,19 +22,50 @@ namespace pc {
 
 namespace {
 
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+  Fd& operator=(Fd&& o) noexcept {
+    std::swap(fd_, o.fd_);
+    return *this;
+  }
+  ~Fd() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
-bool is_folder(const std::string& path) {
-  struct stat st{};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+std::nullopt_t refuse(int err) {
+  errno = err;
+  return std::nullopt;
+}
+
+// A folder below the top, opened so that no link on the way leads out of it.
+Fd open_beneath(int top, const std::string& relative) {
+  open_how how{};
+  how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_BENEATH;
+  return Fd(static_cast<int>(syscall(SYS_openat2, top, relative.c_str(), &how, sizeof how)));
 }
 
 // The entry of a folder that a DOS component names: the exact name when there
 // is one, else the first of those equal but for case (in name order, so the
 // choice does not depend on the order of the folder).
-std::optional<std::string> find_entry(const std::string& folder, const std::string& name) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return std::nullopt;
+std::optional<std::string> find_entry(int folder, const std::string& name) {
+  const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+  if (!dir) {
+    if (fd >= 0) close(fd);
+    return std::nullopt;
+  }
   std::optional<std::string> found;
   while (const dirent* e = readdir(dir)) {
     if (strcasecmp(e->d_name, name.c_str()) != 0) continue;
@@ -48,14 +84,21 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::nullopt_t refuse(int err) {
-  errno = err;
-  return std::nullopt;
+std::string join(const std::vector<std::string>& parts, size_t count) {
+  std::string path = ".";
+  for (size_t i = 0; i < count; ++i) path += "/" + parts[i];
+  return path;
 }
 
-}  // namespace
+// Where a DOS name lands: its folder, open, and the last part's name in it
+// ("." when the name is a folder itself).
+struct Place {
+  Fd folder;
+  std::string last;
+  std::string path;  // on the host
+};
 
-std::optional<std::string> dos_path(const char* dos_name) {
+std::optional<Place> resolve(const char* dos_name) {
   if (!dos_name || !*dos_name) return refuse(ENOENT);
   std::string name = dos_name;
   std::string top = ".";
@@ -66,9 +109,9 @@ std::optional<std::string> dos_path(const char* dos_name) {
     name.erase(0, 2);
   }
   if (name.find(':') != std::string::npos) return refuse(ENOENT);
+  const Fd top_fd(open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!top_fd.ok()) return refuse(ENOENT);
 
-  // Folders below the top, as found on the host, outermost first.
-  std::vector<std::string> parts;
   std::vector<std::string> words;
   size_t start = 0;
   while (start <= name.size()) {
@@ -77,23 +120,29 @@ std::optional<std::string> dos_path(const char* dos_name) {
     words.push_back(name.substr(start, end - start));
     start = end + 1;
   }
-  const auto joined = [&]() {
-    std::string path = top;
-    for (const std::string& p : parts) path += "/" + p;
-    return path;
+  // Folders below the top, as found on the host, outermost first; each opened
+  // beneath the top before it is looked in.
+  std::vector<std::string> parts;
+  const auto open_folder = [&]() {
+    Fd fd = open_beneath(top_fd.get(), join(parts, parts.size()));
+    if (!fd.ok() && (errno == EXDEV || errno == ELOOP)) errno = EACCES;  // leads out
+    if (!fd.ok() && errno == ENOTDIR) errno = ENOENT;
+    return fd;
   };
+  bool named_folder = true;  // the name ends in a separator, "." or ".."
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     const bool last = i + 1 == words.size();
+    named_folder = w.empty() || w == "." || w == "..";
     if (w.empty() || w == ".") continue;
     if (w == "..") {
       if (parts.empty()) return refuse(EACCES);
       parts.pop_back();
       continue;
     }
-    const std::string folder = joined();
-    if (!is_folder(folder)) return refuse(ENOENT);
-    std::optional<std::string> entry = find_entry(folder, w);
+    const Fd folder = open_folder();
+    if (!folder.ok()) return std::nullopt;
+    std::optional<std::string> entry = find_entry(folder.get(), w);
     if (entry) {
       parts.push_back(*entry);
     } else if (last) {
@@ -102,30 +151,107 @@ std::optional<std::string> dos_path(const char* dos_name) {
       return refuse(ENOENT);
     }
   }
-  return joined();
+  Place place;
+  place.path = top;
+  for (const std::string& p : parts) place.path += "/" + p;
+  if (named_folder || parts.empty()) {
+    place.last = ".";
+  } else {
+    place.last = parts.back();
+    parts.pop_back();
+  }
+  place.folder = open_folder();
+  if (!place.folder.ok()) return std::nullopt;
+  return place;
+}
+
+bool is_link(const Place& p) {
+  struct stat st{};
+  return fstatat(p.folder.get(), p.last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
+int open_flags(const char* mode) {
+  const bool plus = strchr(mode, '+') != nullptr;
+  switch (mode[0]) {
+    case 'w': return (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    case 'a': return (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    default: return plus ? O_RDWR : O_RDONLY;
+  }
+}
+
+bool write_all(int fd, const uint8_t* data, size_t len) {
+  while (len > 0) {
+    const ssize_t n = write(fd, data, len);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    data += n;
+    len -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// A new file beside the one it is to replace.
+Fd new_file_beside(const Place& p, std::string& temp) {
+  static unsigned serial = 0;
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = "." + p.last + "." + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    Fd fd(openat(p.folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.ok() || errno != EEXIST) return fd;
+  }
+  return Fd();
+}
+
+}  // namespace
+
+std::optional<std::string> dos_path(const char* dos_name) {
+  std::optional<Place> place = resolve(dos_name);
+  if (!place) return std::nullopt;
+  return place->path;
 }
 
 FILE* fopen(const char* dos_name, const char* mode) {
-  const std::optional<std::string> path = dos_path(dos_name);
-  if (!path) return nullptr;
+  const std::optional<Place> place = resolve(dos_name);
+  if (!place) return nullptr;
   // Creating a file makes a new one: a link in the game folder is replaced, never
   // written through (test folders and shared installs are made of links).
-  struct stat st{};
-  if (strchr(mode, 'w') && lstat(path->c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-    unlink(path->c_str());
-  return ::fopen(path->c_str(), mode);
+  if (mode[0] == 'w' && is_link(*place)) unlinkat(place->folder.get(), place->last.c_str(), 0);
+  const int fd = openat(place->folder.get(), place->last.c_str(), open_flags(mode) | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  FILE* f = fdopen(fd, mode);
+  if (!f) close(fd);
+  return f;
 }
 
 int remove(const char* dos_name) {
-  const std::optional<std::string> path = dos_path(dos_name);
-  if (!path) return -1;
-  return unlink(path->c_str());  // DOS deletes files only
+  const std::optional<Place> place = resolve(dos_name);
+  if (!place) return -1;
+  return unlinkat(place->folder.get(), place->last.c_str(), 0);  // DOS deletes files only
 }
 
 int rename(const char* from, const char* to) {
-  const std::optional<std::string> a = dos_path(from), b = dos_path(to);
+  const std::optional<Place> a = resolve(from), b = resolve(to);
   if (!a || !b) return -1;
-  return ::rename(a->c_str(), b->c_str());
+  return renameat(a->folder.get(), a->last.c_str(), b->folder.get(), b->last.c_str());
+}
+
+bool write_whole(const char* dos_name, const void* data, size_t size) {
+  const std::optional<Place> place = resolve(dos_name);
+  if (!place) return false;
+  std::string temp;
+  Fd out = new_file_beside(*place, temp);
+  if (!out.ok()) return false;
+  bool ok = write_all(out.get(), static_cast<const uint8_t*>(data), size) && fsync(out.get()) == 0;
+  ok = close(out.release()) == 0 && ok;
+  ok = ok && renameat(place->folder.get(), temp.c_str(), place->folder.get(), place->last.c_str()) == 0;
+  if (!ok) {
+    const int err = errno;
+    unlinkat(place->folder.get(), temp.c_str(), 0);
+    errno = err;
+  }
+  return ok;
 }
 
 }  // namespace pc

@@ -14,6 +14,7 @@
 
 #include "pc/boot.h"
 #include "pc/capture.h"
+#include "pc/context.h"
 #include "pc/dosfile.h"
 
 extern char** environ;
@@ -29,9 +30,9 @@ int fail(const char* what, const char* path, int err) {
   return -1;
 }
 
-}  // namespace
+unsigned long long now_ms() { return static_cast<unsigned long long>(clocks_to_ms(ctx().timebase.now())); }
 
-int spawnv(int mode, const char* path, const char* const* argv) {
+int run_child(int mode, const char* path, const char* const* argv) {
   if (mode != P_WAIT) return fail("cannot start", path, EINVAL);
   const std::optional<std::string> program = dos_path(path);
   if (!program) return fail("cannot start", path, errno);
@@ -56,6 +57,21 @@ int spawnv(int mode, const char* path, const char* const* argv) {
   fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, sig, strsignal(sig));
   fflush(stderr);
   return 128 + sig;
+}
+
+}  // namespace
+
+int spawnv(int mode, const char* path, const char* const* argv) {
+  const char* name = path ? path : "";
+  std::string words;
+  if (argv && *argv)
+    for (const char* const* a = argv + 1; *a; ++a) words += std::string(" [") + *a + "]";
+  capture_line("exec.log", "%llu start %s%s\n", now_ms(), name, words.c_str());
+  const int code = run_child(mode, path, argv);
+  const int err = errno;
+  capture_line("exec.log", "%llu end %s %d\n", now_ms(), name, code);
+  errno = err;
+  return code;
 }
 
 int spawnl(int mode, const char* path, const char* arg0, ...) {

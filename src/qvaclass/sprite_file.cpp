@@ -8,6 +8,7 @@
 #include "pc/farheap.h"
 #include "pc/ports.h"
 #include "qvaclass/fatal.h"
+#include "qvaclass/record_ends.h"
 #include "qvaclass/sprite_format.h"
 
 namespace qva {
@@ -44,14 +45,19 @@ uint8_t* read_record(FILE* f, const char* name, int16_t& width, int16_t& height)
   width = header.width;
   if (header.length == 0) std::memset(block, kRowEnd, size);
   read_exactly(f, name, block, header.length);
+  note_record(block, size);
   return block;
 }
 
-void load_palette(const char* name) {
+void read_palette(const char* name, uint8_t rgb[kPaletteBytes]) {
   FILE* f = open_data(name);
-  uint8_t rgb[kPaletteBytes];
-  read_exactly(f, name, rgb, sizeof rgb);
+  read_exactly(f, name, rgb, kPaletteBytes);
   std::fclose(f);
+}
+
+void load_palette(const char* name) {
+  uint8_t rgb[kPaletteBytes];
+  read_palette(name, rgb);
   for (int i = 0; i < 256; ++i) {
     pc::outportb(0x3C8, static_cast<uint8_t>(i));
     for (int k = 0; k < 3; ++k) pc::outportb(0x3C9, static_cast<uint8_t>(rgb[3 * i + k] >> kDacShift));

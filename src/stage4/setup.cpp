@@ -1,10 +1,10 @@
 // Stage 4's sprite tables and its set-up before the first frame.
+#include "engine/ship_tables.h"
 #include "engine/sprite_loading.h"
 #include "engine/stage_files.h"
 #include "engine/world.h"
 #include "stage5/layers.h"
 #include "stage5/scroll.h"
-#include "stage5/setup.h"
 
 void LoadStaticTables() {
   LoadShipTables();

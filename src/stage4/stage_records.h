@@ -127,3 +127,4 @@ class BackDefine : public CommonDefine {
 };
 
 inline constexpr int kEnemyShotTableSize = 42;
+inline constexpr int kSpriteTableSize = 240;

@@ -1,3 +1,4 @@
+// The back-tile layer and the scroll speed.
 #include "stage5/scroll.h"
 
 #include "engine/world.h"
@@ -68,18 +69,4 @@ int16_t BackScroll() {
     back_scrollx += 9;
   }
   return 0;
-}
-
-void RestoreBack() {
-  for (EnemyDefine& e : Enemy) {
-    if (e.state == 2 && e.hittimer == 0) e.state = 0;
-  }
-  for (int i = 0; i < 10; ++i) {
-    if (PlayerShot[i].state == 4) PlayerShot[i].state = 0;
-  }
-  for (EnemyDefine& e : Enemy) {
-    if (e.state == 0 || e.hittimer == 0) continue;
-    const int16_t before = e.hittimer++;
-    if (before > 3) e.hittimer = 0;
-  }
 }

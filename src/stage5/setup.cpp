@@ -1,5 +1,6 @@
 #include "stage5/setup.h"
 
+#include "engine/ship_tables.h"
 #include "engine/sprite_loading.h"
 #include "engine/stage_files.h"
 #include "engine/world.h"

@@ -1,3 +1,5 @@
+// Stage 5's star layer: stars in three bands, renewed from the layer and
+// wrapped round at its end.
 #include "engine/world.h"
 #include "stage5/layers.h"
 #include "stage5/scroll.h"

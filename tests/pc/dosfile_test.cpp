@@ -102,6 +102,48 @@ TEST_F(DosFile, LinksAreReadThroughAndReplacedWhenCreated) {
   EXPECT_EQ(read("secret"), "outside");
 }
 
+TEST_F(DosFile, FolderLinksThatLeadOutAreRefused) {
+  std::filesystem::create_directory(root_ + "/elsewhere");
+  write("elsewhere/x", "outside");
+  ASSERT_EQ(symlink((root_ + "/elsewhere").c_str(), (root_ + "/game/Out").c_str()), 0);
+  ASSERT_EQ(symlink("../..", (root_ + "/game/Data/Up").c_str()), 0);
+  ASSERT_EQ(symlink("..", (root_ + "/drive-c/VORLASK/Back").c_str()), 0);
+  ASSERT_EQ(symlink(root_.c_str(), (root_ + "/drive-c/Root").c_str()), 0);
+  const auto before = tree();
+  for (const char* name : {"out\\x", "out\\new", "OUT/X", "data\\up\\secret", "c:\\root\\secret",
+                           "c:\\root\\game\\readme.txt", "c:\\vorlask\\back\\root\\secret"}) {
+    errno = 0;
+    EXPECT_FALSE(pc::dos_path(name)) << name;
+    EXPECT_EQ(errno, EACCES) << name;
+    EXPECT_EQ(pc::fopen(name, "rb"), nullptr) << name;
+    EXPECT_EQ(pc::fopen(name, "wb"), nullptr) << name;
+    EXPECT_FALSE(pc::write_whole(name, "new", 3)) << name;
+    EXPECT_EQ(pc::remove(name), -1) << name;
+    EXPECT_EQ(pc::rename("readme.txt", name), -1) << name;
+  }
+  EXPECT_EQ(tree(), before);
+  EXPECT_EQ(read("elsewhere/x"), "outside");
+  // A folder link that stays inside is a folder like any other.
+  EXPECT_EQ(text_of("c:\\vorlask\\back\\vorlask\\vorlask.stt"), "state");
+}
+
+TEST_F(DosFile, AFileWrittenWholeReplacesWhatWasThere) {
+  ASSERT_EQ(symlink((root_ + "/secret").c_str(), (root_ + "/game/linked.dat").c_str()), 0);
+  EXPECT_TRUE(pc::write_whole("LINKED.DAT", "new", 3));
+  EXPECT_EQ(read("game/linked.dat"), "new");
+  EXPECT_FALSE(std::filesystem::is_symlink(root_ + "/game/linked.dat"));
+  EXPECT_EQ(read("secret"), "outside");
+  EXPECT_TRUE(pc::write_whole("c:\\VORLASK\\VORLASK.STT", "", 0));
+  EXPECT_EQ(read("drive-c/VORLASK/Vorlask.Stt"), "");
+  EXPECT_TRUE(pc::write_whole("Data\\New.Rcd", "rcd", 3));
+  EXPECT_EQ(read("game/Data/new.rcd"), "rcd");
+  // A folder in its place is reported and nothing is left beside it.
+  errno = 0;
+  EXPECT_FALSE(pc::write_whole("data", "x", 1));
+  EXPECT_EQ(errno, EISDIR);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "/game"), {}), 3);
+}
+
 TEST_F(DosFile, RemoveAndRenameFindTheirFiles) {
   EXPECT_EQ(pc::rename("README.TXT", "Data\\Moved.Txt"), 0);
   EXPECT_EQ(read("game/Data/moved.txt"), "readme");

@@ -85,6 +85,20 @@ TEST_F(Collide, DeathAddsTheScoreExceptForTheJawsAndTheLinkNeverDies) {
   }
 }
 
+TEST_F(Collide, TheScoreWrapsAsA32BitRegister) {
+  struct Case {
+    int32_t before, points, after;
+  };
+  for (Case c : {Case{INT32_MAX - 50, 100, INT32_MIN + 49}, Case{INT32_MIN, -1, INT32_MAX},
+                 Case{-100, 100, 0}}) {
+    reset();
+    SCORE = c.before;
+    enemy(0, 110, 50, 40, 20, 0).score = c.points;
+    EnemyDie(0);
+    EXPECT_EQ(SCORE, c.after) << c.before << " + " << c.points;
+  }
+}
+
 TEST_F(Collide, RammingCostsBothSides) {
   struct Case {
     int16_t kind, hp, energy_after, hp_after, max_gauge_loss;

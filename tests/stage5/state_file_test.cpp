@@ -1,8 +1,10 @@
 // The state file on disk: written, read back at start-up, and a file that
 // cannot be written reported.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,6 +61,27 @@ TEST_F(StateOnDisk, AStateFileThatCannotBeWrittenIsReported) {
   testing::internal::CaptureStderr();
   SaveData();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorlask.stt: Is a directory\n");
+}
+
+TEST_F(StateOnDisk, AWriteThatFailsHalfwayKeepsThePreviousState) {
+  const std::string previous(60, '\x07');
+  put("vorlask.stt", previous);
+  // Files may grow to 30 bytes only: the write stops halfway, as on a full disk.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 30;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  testing::internal::CaptureStderr();
+  SaveData();
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(said, "vorlask.stt: File too large\n");
+  EXPECT_EQ(get("vorlask.stt"), previous);
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }
 
 TEST_F(StateOnDisk, WithoutAStateFileTheStageStartsFresh) {

@@ -157,8 +157,8 @@ bool stage5_files(const Folder& out) {
   ok = out.write("stage5-1.map", star_layer()) && ok;
   ok = out.write("stage5-2.map", back_layer()) && ok;
   ok = out.write("stage5-3.map", enemy_layer()) && ok;
-  // Sound Blaster Pro at IRQ 5, 220h, DMA channel 1; a General MIDI module.
-  return out.write("vorlask.cfg", Bytes{2, 5, 1, 1, 2}) && ok;
+  // The title's default enemy set: a game started from it plays this map.
+  return out.write("stage5-4.map", enemy_layer()) && ok;
 }
 
 }  // namespace datagen

@@ -1,4 +1,4 @@
-#include "stage5/setup.h"
+#include "engine/ship_tables.h"
 
 #include "engine/sprite_loading.h"
 #include "engine/world.h"
