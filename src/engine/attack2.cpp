@@ -1,8 +1,10 @@
-// Form-2 fire of stage 5: neither the laser nor the arms lock on to the boss
-// and its parts, the pillars or the ground walker.
+// Form-2 fire: the laser's lock-on and the homing arms, on the enemies stage 5
+// lets them target.
 #include <initializer_list>
 
-#include "engine/player.h"
+#include "engine/key_readers.h"
+#include "engine/keys.h"
+#include "engine/weapons.h"
 #include "engine/world.h"
 
 namespace {
@@ -14,9 +16,16 @@ bool lockable(const EnemyDefine& e) {
   return true;
 }
 
-bool laser_target(const EnemyDefine& e) { return e.state != 0 && lockable(e); }
-bool arm_target(const EnemyDefine& e) { return e.state == 1 && lockable(e); }
-
 }  // namespace
 
-void PlayerDefine::Attack2() { Form2Fire(*this, laser_target, arm_target); }
+void PlayerDefine::Attack2() {
+  if (!GetKS(kAlt) || state != 1) return;
+  if (laserflag == 0) {
+    for (int16_t i = 0; i < kEnemyCount; ++i) {
+      if (Enemy[i].state == 0 || !lockable(Enemy[i])) continue;
+      StartLaser(*this, i);
+      break;
+    }
+  }
+  if (armcount == 0) SendArms(*this, lockable);
+}

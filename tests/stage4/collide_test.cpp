@@ -123,3 +123,19 @@ TEST_F(StageFourCollide, TheShipFliesThroughEveryColourAndTransformsAnywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageFourCollide, TheFormTwoLaserAndArmsLockOnToTheBoss) {
+  EnemyDefine& boss = place(20, 250, 60);
+  Player.form = 1;
+  hold(kAlt);
+  Player.Attack2();
+  EXPECT_EQ(Player.laserflag, 1);
+  EXPECT_EQ(PlayerShot2Table.target, boss.ownslot);
+  int arms_at_boss = 0;
+  for (const PlayerShotDefine& s : PlayerShot) arms_at_boss += s.state == 1 && s.kind == 14 && s.target == boss.ownslot;
+  EXPECT_EQ(arms_at_boss, 1);
+}
+
+}  // namespace

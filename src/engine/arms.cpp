@@ -1,9 +1,6 @@
-// Form-2 fire: the laser's lock-on and the homing arms, on the targets a
-// stage chooses.
+// The form-2 weapons' shared steps: the laser started on a target, and the
+// arms, one per enemy they may target or an untargeted pair.
 #include "engine/effects.h"
-#include "engine/key_readers.h"
-#include "engine/keys.h"
-#include "engine/player.h"
 #include "engine/weapons.h"
 #include "engine/world.h"
 
@@ -27,13 +24,15 @@ void arm(PlayerDefine& p, int16_t slot, int16_t mode, int16_t target, int16_t tx
   ++p.armcount;
 }
 
-void arms(PlayerDefine& p, bool (*target)(const EnemyDefine&)) {
+}  // namespace
+
+void SendArms(PlayerDefine& p, bool (*lockable)(const EnemyDefine&)) {
   const int m = p.weaponmode;
   const int limit = p.part1 < 1 ? 48 - m / 3 : 52 - 2 * (m / 3);
   bool eligible = false;
   for (int16_t i = kEnemyCount - 1; i >= 0; --i) {
     const EnemyDefine& e = Enemy[i];
-    if (!target(e)) continue;
+    if (e.state != 1 || !lockable(e)) continue;
     eligible = true;
     const int16_t slot = FreeShotSlot(45, limit - 1);
     if (slot >= 0) arm(p, slot, static_cast<int16_t>(p.y < e.y ? 7 : 0), i, 0, 0);
@@ -45,22 +44,11 @@ void arms(PlayerDefine& p, bool (*target)(const EnemyDefine&)) {
   if (const int16_t down = FreeShotSlot(45, 51); down >= 0) arm(p, down, 7, 255, tx, 160);
 }
 
-}  // namespace
-
-void Form2Fire(PlayerDefine& p, bool (*laser_target)(const EnemyDefine&),
-               bool (*arm_target)(const EnemyDefine&)) {
-  if (!GetKS(kAlt) || p.state != 1) return;
-  if (p.laserflag == 0) {
-    for (int16_t i = 0; i < kEnemyCount; ++i) {
-      if (!laser_target(Enemy[i])) continue;
-      p.laserflag = 1;
-      PlayerShot2Table.target = i;
-      PlayerShot2Table.headx = p.x;
-      PlayerShot2Table.heady = p.y;
-      PlayerShot2Table.count = 18;
-      PlayerShot2Table.step = 0;
-      break;
-    }
-  }
-  if (p.armcount == 0) arms(p, arm_target);
+void StartLaser(PlayerDefine& p, int16_t target) {
+  p.laserflag = 1;
+  PlayerShot2Table.target = target;
+  PlayerShot2Table.headx = p.x;
+  PlayerShot2Table.heady = p.y;
+  PlayerShot2Table.count = 18;
+  PlayerShot2Table.step = 0;
 }
