@@ -280,10 +280,12 @@ Bytes stars() {
     const int size = 1 + i % 3;
     const auto shade = static_cast<int16_t>(120 + (i * 3) % 8);
     if (i % 4 == 3) {
+      // A twinkling star: a bright core with arms fading out.
       Image p(5, 5);
       for (int k = 0; k < 5; ++k) {
-        p.set(2, k, static_cast<int16_t>(shade - (k == 2 ? 0 : 2 > std::abs(k - 2) ? 1 : 3)));
-        p.set(k, 2, static_cast<int16_t>(shade - (k == 2 ? 0 : 2 > std::abs(k - 2) ? 1 : 3)));
+        const auto arm = static_cast<int16_t>(std::abs(k - 2) == 1 ? 124 : 121);
+        p.set(2, k, arm);
+        p.set(k, 2, arm);
       }
       p.set(2, 2, 127);
       f.add(p);
@@ -457,15 +459,15 @@ Bytes enemy_layer() {
   // worn down long before the boss.
   const Wave waves[] = {
       {{{2, 20, 2}, {2, 110, 2}, {2, 30, 2}, {2, 100, 2}}, 4, 3},     // darts
-      {{{2, 110, 4}, {4, 20, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 20, 4}}, 2, 8},                              // carriers
       {{{2, 10, 2}, {2, 120, 2}, {2, 16, 2}, {2, 126, 2}}, 4, 3},     // darts
       {{{2, 16, 6}, {2, 124, 6}}, 2, 12},                             // phantoms
-      {{{2, 110, 4}, {4, 20, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 20, 4}}, 2, 8},                              // carriers
       {{{2, 20, 2}, {2, 120, 2}, {2, 36, 2}, {2, 96, 2}}, 4, 3},      // darts
       {{{2, 16, 6}, {2, 124, 6}}, 2, 12},                             // phantoms
-      {{{2, 110, 4}, {4, 30, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 30, 4}}, 2, 8},                              // carriers
       {{{2, 10, 2}, {2, 120, 2}, {2, 16, 2}, {2, 126, 2}}, 4, 3},     // darts
-      {{{2, 110, 4}, {4, 30, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 30, 4}}, 2, 8},                              // carriers
       {{{2, 40, 7}, {4, 110, 7}, {2, 110, 7}, {4, 30, 7}}, 4, 5},     // jets from the right and the left
       {{{2, 30, 8}, {2, 110, 8}, {2, 20, 8}}, 3, 6},                  // fighters
       {{{2, 30, 9}}, 1, 1},                                           // the mother ship, from the right
