@@ -1,6 +1,6 @@
 // Draws a stage 5 enemy with EnemyDefine::Put into an empty play area and
 // prints, for each colour drawn, the play rows it covers:
-//   enemy_put <kind> <mode> <x> <y>
+//   enemy_put <kind> <mode> <x> <y> [<w5> <w6>]
 // SpriteTable entries 0..2 and 12 k hold three-row sprites, each four pixels
 // wide in a colour of its own (160 + entry); prints "colour top bottom" lines.
 #include <cstdint>
@@ -38,7 +38,7 @@ void give(int entry) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) return 1;
+  if (argc != 5 && argc != 7) return 1;
   const int kind = std::atoi(argv[1]);
   int16_t handle = 0;
   GR.backBuffer = MapBackBuffer(EMM, &handle);
@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
   e.sprite = SpriteTable.sprite[12 * kind];
   e.width = SpriteTable.width[12 * kind];
   e.height = SpriteTable.height[12 * kind];
+  if (argc == 7) {
+    e.w5 = static_cast<int16_t>(std::atoi(argv[5]));
+    e.w6 = static_cast<int16_t>(std::atoi(argv[6]));
+  }
   e.Put(static_cast<int16_t>(std::atoi(argv[2])));
   const uint8_t* play = GR.backBuffer + PACKEDMODE::kLayout.origin;
   for (int colour = 0; colour < 256; ++colour) {

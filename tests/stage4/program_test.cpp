@@ -200,3 +200,35 @@ TEST(StageFourProgram, ContinueResumesAtTheLastMarkerWithAFreshShipAndTheScore) 
 }
 
 }  // namespace
+
+namespace {
+
+// Stage 4's Put through the tests' drawing program: three-row sprites in a
+// colour of their entry (160 + entry), centred on row 50, draw rows 49 and 50.
+TEST(StageFourPut, ACloakedPhantomBendsThePictureAndFlashesAsASilhouette) {
+  struct Case {
+    const char* kind;
+    const char* mode;
+    const char* w5;
+    const char* w6;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {"6", "0", "0", "0", "172 49 50\n"},  // visible: its own colours
+      {"6", "0", "1", "0", ""},             // cloaked over empty space: nothing of its own
+      {"6", "0", "1", "1", "172 49 50\n"},  // the frame its change ends
+      {"6", "1", "1", "0", "240 49 50\n"},  // hit while cloaked
+      {"0", "0", "0", "0", "160 49 50\n161 49 50\n162 49 50\n"},
+      {"0", "1", "0", "0", "240 49 50\n"},
+  };
+  test::GameFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("kind ") + c.kind + " mode " + c.mode + " w5 " + c.w5 + " w6 " + c.w6);
+    const test::RunResult r =
+        folder.pcrun({"--virtual", "--headless", "stage4_put", c.kind, c.mode, "160", "50", c.w5, c.w6});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, c.rows);
+  }
+}
+
+}  // namespace
