@@ -402,15 +402,17 @@ Bytes tiles() {
   return f.bytes();
 }
 
-// Columns bottom row first: the nebula drifts through in clouds, with dusty
-// empty space between.
+// Columns bottom row first: the nebula drifts through in clouds that swell and
+// thin out (a lens of rows around the middle), with dusty empty space between.
 Bytes back_layer() {
   Bytes data;
   for (int c = 0; c < kColumns; ++c) {
-    const bool cloud = (c / 45) % 3 != 2;
+    const int phase = c % 135;
+    const double swell = phase < 90 ? std::sin(3.14159265358979 * phase / 90.0) : 0.0;
+    const double reach = 5.0 * swell + 0.6 * std::sin(c * 0.7);  // ragged edges
     for (int r = 0; r < 9; ++r) {
       uint8_t tile = 0;
-      if (cloud) tile = static_cast<uint8_t>(1 + (c % 15) + 15 * (8 - r));
+      if (std::abs(r - 4) < reach) tile = static_cast<uint8_t>(1 + (c % 15) + 15 * (8 - r));
       else if ((c * 5 + r * 3) % 7 == 0) tile = static_cast<uint8_t>(136 + (c + r) % 104);
       data.push_back(tile);
     }
