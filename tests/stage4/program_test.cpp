@@ -205,6 +205,15 @@ namespace {
 
 // Stage 4's Put through the tests' drawing program: three-row sprites in a
 // colour of their entry (160 + entry), centred on row 50, draw rows 49 and 50.
+TEST(StageFourPut, AShorterFrameShownAtItsRowsSizeDrawsOnlyItsOwnRows) {
+  test::GameFolder folder;
+  // Entry 12 x 7 + 1 of the jet: two rows in colour 185 (160 + 85 % 60), one drawn.
+  const test::RunResult r =
+      folder.pcrun({"--virtual", "--headless", "stage4_put", "7", "0", "160", "50", "0", "0", "short"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "185 50 50\n");
+}
+
 TEST(StageFourPut, ACloakedPhantomBendsThePictureAndFlashesAsASilhouette) {
   struct Case {
     const char* kind;
