@@ -1,20 +1,6 @@
 #include "engine/object_pass.h"
 
-#include "engine/graphics.h"
-#include "engine/collide.h"
 #include "engine/world.h"
-#include "stage5/enemy_math.h"
-
-namespace {
-
-void Spark(int16_t s, int x, int y) {
-  const int entry = 18 + s;
-  if (PlayerShotTable.has(entry)) {
-    Draw(x, y, PlayerShotTable.width[entry], PlayerShotTable.height[entry], PlayerShotTable.sprite[entry]);
-  }
-}
-
-}  // namespace
 
 void PutEnemy(EnemyDefine& e) {
   if (e.hitpoint != e.oldhitpoint) {
@@ -38,42 +24,3 @@ void SpriteEnemy2() {
 }
 
 void EnemySpecial() {}
-
-void DrawShots(bool (*pick)(const EnemyShotDefine&)) {
-  for (const EnemyShotDefine& s : EnemyShot) {
-    if (pick(s)) Draw(s);
-  }
-}
-
-
-void ItemsShipsAndHits() {
-  for (const ItemDefine& i : Item) {
-    if (i.state != 0) Draw(i);
-  }
-  if (Player.state == 1) Draw(Player);
-  Collide5();
-  if (SecondPlayer.state == 1) Draw(SecondPlayer);
-  if (SecondPlayer.state == 3) DrawSilhouette(SecondPlayer, static_cast<uint8_t>(random(256)));
-  if (SecondPlayer.state == 1) Collide5_2();
-  if (Player.energy != oldenergy && Player.state == 1) DrawSilhouette(Player, 16);
-  if (SecondPlayer.energy != SecondPlayer.oldenergy) DrawSilhouette(SecondPlayer, 16);
-  if (Player.flash != 0) DrawSilhouette(Player, Player.flash % 2 == 0 ? 25 : 26);
-  DrawShots([](const EnemyShotDefine& s) { return s.state == 2; });
-  if (Player.muzzle != 0 && Player.state == 1) {
-    Spark(Player.muzzle, Player.x + 23 - Player.width / 2, Player.y + 9 * Player.form - 9);
-  }
-  for (const EnemyDefine& e : Enemy) {
-    if (e.state != 0 && e.hittimer != 0) Spark(e.hittimer, e.x, e.y);
-  }
-}
-
-void PlayerShotsAndLaser() {
-  for (const PlayerShotDefine& s : PlayerShot) {
-    if (((s.state == 1 || s.state == 3) && s.x < 320) || (s.state == 2 && s.kind != 11)) Draw(s);
-  }
-  Collide6();
-  for (int k = 0; k < kLaserLines; ++k) {
-    const PlayerShot2TableDefine& t = PlayerShot2Table;
-    if (t.life[k] != 0) Draw(t.x[k], t.y[k], t.width[k], t.height[k], t.sprite[k]);
-  }
-}

@@ -12,14 +12,18 @@ void PutBackGround();
 void SpriteETC();
 void EnemySpecial();
 
-// The pieces of the object pass that every stage's SpriteETC runs.
 // An enemy drawn with the hit flash when its hit points changed since it was
 // last drawn.
 void PutEnemy(EnemyDefine& e);
+
+// The stretches of the object pass that every stage's SpriteETC runs alike.
 // The enemy shots that pick chooses.
 void DrawShots(bool (*pick)(const EnemyShotDefine&));
 // The player's shots, the laser pass (Collide6) and the laser's lines.
 void PlayerShotsAndLaser();
-// Items, the ship, Collide5, the second ship, Collide5_2, the flashes, the
-// exploding enemy shots and the sparks.
-void ItemsShipsAndHits();
+// Items, the ship, Collide5, the second ship, Collide5_2 and the ships' flashes.
+void ShipsAndFlashes();
+// The muzzle flash and the hit sparks.
+void Sparks();
+// The star layer over the sky (when the stars are on).
+void DrawStars();

@@ -51,12 +51,10 @@ void SpriteETC() {
   PlayerShotsAndLaser();
   Collide3();
   Collide8();
-  ItemsShipsAndHits();
-  if (staron == 1) {
-    for (const BackDefine& s : Star) {
-      if (s.state != 0) DrawStencil(s.x, s.y, s.width, s.height, s.sprite);
-    }
-  }
+  ShipsAndFlashes();
+  DrawShots([](const EnemyShotDefine& s) { return s.state == 2; });
+  Sparks();
+  DrawStars();
   PutBackGround();
   SpriteEnemy3();
   PutGauges();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "qvaclass/record_ends.h"
+#include "pc/farheap.h"
 #include "qvaclass/sprite_format.h"
 
 namespace qva {
@@ -48,6 +48,11 @@ struct StencilGroup {  // only where lo <= canvas byte <= hi, compared as signed
     }
   }
 };
+
+// A loaded record's row data is a far block of exactly its length, so its end
+// is the block's; row data outside the far heap (built by code) has no end but
+// its row ends.
+inline const uint8_t* record_end(const uint8_t* data) { return pc::far_block_end(data); }
 
 // Calls run(column, pixels, count) for each run of one data row, the column
 // counted from the row's left edge; returns the data after the row. The row

@@ -8,7 +8,6 @@
 #include "pc/farheap.h"
 #include "pc/ports.h"
 #include "qvaclass/fatal.h"
-#include "qvaclass/record_ends.h"
 #include "qvaclass/sprite_format.h"
 
 namespace qva {
@@ -45,7 +44,6 @@ uint8_t* read_record(FILE* f, const char* name, int16_t& width, int16_t& height)
   width = header.width;
   if (header.length == 0) std::memset(block, kRowEnd, size);
   read_exactly(f, name, block, header.length);
-  note_record(block, size);
   return block;
 }
 

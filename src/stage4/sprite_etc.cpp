@@ -24,7 +24,9 @@ void SpriteETC() {
   Collide9();
   PlayerShotsAndLaser();
   Collide8();
-  ItemsShipsAndHits();
+  ShipsAndFlashes();
+  DrawShots([](const EnemyShotDefine& s) { return s.state == 2; });
+  Sparks();
   if (staron == 1) {
     for (const BackDefine& s : Star) {
       if (s.state == 0 || !s.sprite) continue;

@@ -24,16 +24,25 @@ constexpr Damage kDamages[] = {Damage::kMissing, Damage::kEmpty, Damage::kHalf, 
                                Damage::kAllFF};
 const char* const kDamageNames[] = {"Missing", "Empty", "Half", "Random", "AllFF"};
 
-const Words kFmWords = {"STAGE5", "SOUNDBLASTER", "ADLIB", "NOTCONT"};
-const Words kMidiWords = {"STAGE5", "NONE", "MIDI", "NOTCONT"};
-const Words kMidi2Words = {"STAGE5", "NONE", "MIDI2", "NOTCONT"};
+// The program's words, and pcrun's options beside the usual ones.
+struct Mode {
+  Words words;
+  Words options;
+};
+const Mode kFmWords = {{"STAGE5", "SOUNDBLASTER", "ADLIB", "NOTCONT"}, {}};
+const Mode kMidiWords = {{"STAGE5", "NONE", "MIDI", "NOTCONT"}, {}};
+const Mode kMidi2Words = {{"STAGE5", "NONE", "MIDI2", "NOTCONT"}, {}};
+// CD music: the enemy map and the state file live in the install folder on drive C.
+const Mode kCdWords = {{"STAGE5", "NONE", "CD", "NOTCONT"},
+                       {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", "drive-c"}};
 
-// A file and what each damage (in kDamages' order) must bring: 'N' the message
-// naming it, 'P' the run played out as without the damage.
+// A file (its path in the game folder) and what each damage, in kDamages' order,
+// must bring: 'N' the message naming it, 'P' the run played out as without the
+// damage.
 struct DataFile {
-  const char* name;
+  const char* path;
   const char* outcomes;
-  const Words* words;
+  const Mode* mode;
 };
 
 const DataFile kFiles[] = {
@@ -73,9 +82,9 @@ const DataFile kFiles[] = {
     {"mgun.wvz", "PPPPP", &kFmWords},
     {"vorlask.cfg", "PPPPP", &kFmWords},
     {"vorlask.stt", "PPPPP", &kFmWords},
+    {"drive-c/vorlask/stage5-3.map", "NNNNN", &kCdWords},
+    {"drive-c/vorlask/vorlask.stt", "PPPPP", &kCdWords},
 };
-
-constexpr const char* kStateFile = "vorlask.stt";
 
 // The damaged bytes of a file whose undamaged bytes are given.
 std::string damaged(const std::string& bytes, Damage d) {
@@ -94,9 +103,11 @@ std::string damaged(const std::string& bytes, Damage d) {
   return std::string(bytes.size(), '\xFF');
 }
 
-test::RunResult run(const test::GameFolder& f, const Words& words) {
-  Words args = {"--virtual", "--headless", "--limit-ms", "20000", "--keys", f.file("fire.txt"), "stage5.ovp"};
-  args.insert(args.end(), words.begin(), words.end());
+test::RunResult run(const test::GameFolder& f, const Mode& mode) {
+  Words args = {"--virtual", "--headless", "--limit-ms", "20000", "--keys", f.file("fire.txt")};
+  args.insert(args.end(), mode.options.begin(), mode.options.end());
+  args.push_back("stage5.ovp");
+  args.insert(args.end(), mode.words.begin(), mode.words.end());
   // A hang in virtual time never reaches the limit: the run is ended well past
   // any wall time it needs.
   return f.finish(f.start_pcrun(args), 120);
@@ -112,38 +123,45 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.file->name << " " << kDamageNames[static_cast<int>(c.damage)];
+  *os << c.file->path << " " << kDamageNames[static_cast<int>(c.damage)];
 }
 
 class DamagedFile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DamagedFile, IsNamedOrPlaysOut) {
   const Case c = GetParam();
-  const std::string name = c.file->name;
+  const std::filesystem::path path = c.file->path;
+  const std::string name = path.filename();
   const char outcome = c.file->outcomes[static_cast<int>(c.damage)];
   test::GameFolder f;
   f.write("fire.txt", "0 down Alt\n");
+  // As the installer leaves drive C for CD music.
+  std::filesystem::create_directories(f.file("drive-c/vorlask"));
+  std::filesystem::copy_file(f.file("stage5-3.map"), f.file("drive-c/vorlask/stage5-3.map"));
   // The state file is the game's own; a fresh start has none. Its damage starts
   // from the state the undamaged run writes.
-  const test::RunResult plain = run(f, *c.file->words);
+  const Mode& mode = *c.file->mode;
+  const test::RunResult plain = run(f, mode);
   ASSERT_FALSE(sanitizer_report(plain.err)) << plain.err;
   ASSERT_NE(plain.exit_code, 0) << "the undamaged run is expected to play out: " << plain.err;
-  const std::string bytes = f.exists(name) ? f.read(name) : std::string();
-  if (name != kStateFile) std::filesystem::remove(f.file(kStateFile));
+  const std::string state = (path.parent_path() / "vorlask.stt").string();
+  ASSERT_TRUE(f.exists(state)) << "the undamaged run ends with a state file";
+  const std::string bytes = f.exists(path) ? f.read(path) : std::string();
+  if (name != "vorlask.stt") std::filesystem::remove(f.file(state));
 
   if (c.damage == Damage::kMissing) {
-    std::filesystem::remove(f.file(name));
+    std::filesystem::remove(f.file(path));
   } else {
-    f.write(name, damaged(bytes, c.damage));
+    f.write(path, damaged(bytes, c.damage));
   }
-  const std::string before = f.exists(kStateFile) ? f.read(kStateFile) : "(none)";
-  const test::RunResult r = run(f, *c.file->words);
+  const std::string before = f.exists(state) ? f.read(state) : "(none)";
+  const test::RunResult r = run(f, mode);
   EXPECT_FALSE(sanitizer_report(r.err)) << r.err;
   EXPECT_EQ(r.err.find("killed after"), std::string::npos) << "the run hung";
   if (outcome == 'N') {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.err.find(name), std::string::npos) << "the message names the file: " << r.err;
-    const std::string after = f.exists(kStateFile) ? f.read(kStateFile) : "(none)";
+    const std::string after = f.exists(state) ? f.read(state) : "(none)";
     EXPECT_EQ(after, before) << "no state file is written";
   } else {
     EXPECT_EQ(r.exit_code, plain.exit_code) << "the run plays out as undamaged: " << r.err;
@@ -159,7 +177,7 @@ std::vector<Case> all_cases() {
 
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   std::string n;
-  for (const char ch : std::string(info.param.file->name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  for (const char ch : std::string(info.param.file->path)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
   return n + "_" + kDamageNames[static_cast<int>(info.param.damage)];
 }
 

@@ -24,6 +24,7 @@ bool setup_files(const Folder& out);   // the configuration and the check's othe
 bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
 bool title_files(const Folder& out);
+bool ending_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -42,6 +43,7 @@ inline constexpr DataSet kDataSets[] = {
     continue_files,
     best_files,
     title_files,
+    ending_files,
 };
 
 }  // namespace datagen
