@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstddef>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,8 +165,22 @@ TEST(StageFourProgram, TheBossBringsItsSongAndItsLaserSounds) {
   const test::RunResult r =
       run(f, "stage4b.ovp", clear_run_keys(), {"--capture", f.file("cap")}, {"STAGE4", "SOUNDBLASTER", "MIDI", "NOTCONT"});
   ASSERT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_TRUE(f.exists("cap/midi.log"));
-  EXPECT_TRUE(f.exists("cap/effects-1.wav"));
+  // Channel 1's programs as the songs set them: the boss's song comes last,
+  // with instruments the stage's songs never chose.
+  std::istringstream midi(f.read("cap/midi.log"));
+  std::vector<std::string> programs;
+  std::string previous;
+  for (std::string clocks, byte; midi >> clocks >> byte; previous = byte) {
+    if (previous == "C0") programs.push_back(byte);
+  }
+  ASSERT_GE(programs.size(), 2u);
+  size_t boss = programs.size();
+  while (boss > 0 && programs[boss - 1] == programs.back()) --boss;
+  const std::set<std::string> before(programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(boss));
+  EXPECT_GT(boss, 0u);
+  EXPECT_EQ(before.count(programs.back()), 0u) << programs.back();
+  const std::string wav = f.read("cap/effects-1.wav");
+  EXPECT_GT(wav.size(), 44u + 1000u) << "effects played";
 }
 
 TEST(StageFourProgram, CdMusicPlaysTrack8ThenTheBossesTrack9) {
