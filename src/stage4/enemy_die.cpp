@@ -1,4 +1,5 @@
 #include "engine/collide.h"
+#include "engine/score.h"
 #include "engine/world.h"
 
 // Every kind dies at 0 hit points and scores; kind 14 takes its live parts
@@ -21,5 +22,5 @@ void EnemyDie(int16_t i) {
   }
   e.explose1 = e.explose2 = e.explose3 = 0;
   e.w1 = e.w2 = e.w3 = e.w4 = 0;
-  SCORE += e.score;
+  AddScore(e.score);
 }
