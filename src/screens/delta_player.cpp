@@ -54,6 +54,7 @@ End Play(const char* name, uint8_t* picture, const Playback& how) {
   const auto frames = static_cast<uint16_t>(count[0] | count[1] << 8);
   if (how.palette == Palette::kWrite) write_dac(rgb);
   if (how.palette == Palette::kKeep) std::memcpy(how.kept, rgb, kPaletteBytes);
+  if (how.opened) how.opened(frames);
   const uint16_t steps = frames == 0 || how.steps == 0 ? frames : how.steps;
   for (uint16_t k = 0; k < steps; ++k) {
     if (how.before) how.before(k);

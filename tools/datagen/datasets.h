@@ -24,6 +24,9 @@ bool setup_files(const Folder& out);   // the configuration and the check's othe
 bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
 bool title_files(const Folder& out);
+bool ending_files(const Folder& out);
+bool logos_files(const Folder& out);  // both logos
+bool intro_files(const Folder& out);
 bool opening_files(const Folder& out);   // the opening animations
 bool briefing_files(const Folder& out);
 
@@ -44,6 +47,9 @@ inline constexpr DataSet kDataSets[] = {
     continue_files,
     best_files,
     title_files,
+    ending_files,
+    logos_files,
+    intro_files,
     opening_files,
     briefing_files,
 };
