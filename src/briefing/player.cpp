@@ -37,14 +37,14 @@ void fade_out(Fade kind) {
 
 void SlowFadeIn() {
   for (int i = 0; i <= 100; ++i) {
-    screens::FadeStep(i);
+    screens::WriteScaled(i);
     screens::WaitFrom(sound::getclock(), 10);
   }
 }
 
 void SlowFadeOut() {
   for (int n = 100; n >= 1; --n) {
-    screens::FadeStep(n);
+    screens::WriteScaled(n);
     screens::WaitFrom(sound::getclock(), 5);
   }
 }

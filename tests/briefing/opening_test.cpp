@@ -3,10 +3,12 @@
 // animations short, and missing files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "briefing/layout.h"
+#include "screens/delta.h"
 #include "expected.h"
 
 namespace {
@@ -30,7 +32,8 @@ std::vector<uint8_t> with_captions(Bytes picture) {
 
 TEST(Opening, Start1ChainsTheSecondAndCaptionedAnimationsAndThenTheBriefing) {
   test::GameFolder f;
-  const Outcome r = run(f, "", {"dos_exec", "start1.ovp"});
+  const std::vector<int> snaps = {3000, 30000, 70500};  // in start4 and the briefing
+  const Outcome r = run(f, "", {"dos_exec", "start1.ovp"}, snaps);
   EXPECT_EQ(r.result.exit_code, 0) << r.result.err;
   EXPECT_EQ(untimed(r.exec_log), (std::vector<std::string>{
                                      "start start1.ovp", "start start2.ovp", "start start4.ovp",
@@ -45,9 +48,24 @@ TEST(Opening, Start1ChainsTheSecondAndCaptionedAnimationsAndThenTheBriefing) {
   const long long start4 = time_of(r.exec_log, "start start4");
   EXPECT_NEAR(start4 - start2, ms_of((Animation("start2.qva").frames() - 1) * 10.0 + 100, kFadesMs), 20);
   EXPECT_NEAR(time_of(r.exec_log, "end start4") - start4, ms_of(start4_step_tick(41) + 150, kFadesMs), 20);
-  // Two runs give the same chain at the same times.
+  // Two runs give the same chain at the same times, and the same pictures.
   test::GameFolder again;
-  EXPECT_EQ(run(again, "", {"dos_exec", "start1.ovp"}).exec_log, r.exec_log);
+  const Outcome second = run(again, "", {"dos_exec", "start1.ovp"}, snaps);
+  EXPECT_EQ(second.exec_log, r.exec_log);
+  for (size_t k = 0; k < snaps.size(); ++k) {
+    EXPECT_GT(std::count_if(r.snaps[k].rgb.begin(), r.snaps[k].rgb.end(), [](uint8_t v) { return v != 0; }), 10000)
+        << "at " << snaps[k] << " ms";
+    EXPECT_EQ(second.snaps[k].rgb, r.snaps[k].rgb) << "at " << snaps[k] << " ms";
+  }
+}
+
+TEST(Opening, AChildThatCannotBeStartedIsSkipped) {
+  test::GameFolder f;
+  f.write("start2.ovp", "not a program");
+  const Outcome r = run(f, "", {"dos_exec", "start1.ovp"}, {}, 3000);
+  EXPECT_NE(r.result.err.find("start2.ovp"), std::string::npos) << r.result.err;
+  EXPECT_EQ(untimed(r.exec_log), (std::vector<std::string>{"start start1.ovp", "start start2.ovp",
+                                                           "end start2.ovp -1", "start parley.ovp"}));
 }
 
 TEST(Opening, AKeyHeldInTheFirstAnimationStartsNothingFurther) {
@@ -151,6 +169,28 @@ TEST(Opening, AKeyDuringTheFirstSlidesHoldEndsTheShowBeforeSlide2) {
     const Outcome r = run(f, std::to_string(key) + " down Space\n", {s.program}, {}, key + 100);
     EXPECT_EQ(r.result.exit_code, 0) << s.program << r.result.err;
   }
+}
+
+TEST(Opening, SlidesPastTheTableAreShown400TicksEachWithoutFades) {
+  // Two frames more than the table: the shown copy of slide 16, then slide 3.
+  const Animation a("start5.qva");
+  Bytes file(game_file("start5.qva"));
+  file[0] = 18;
+  Bytes previous = a.picture(16);
+  for (int k : {16, 3}) {
+    const Bytes next = a.picture(k);
+    delta::Encoder(previous.data(), next.data(), file);
+    previous = next;
+  }
+  test::GameFolder f;
+  f.write("start5.qva", std::string(file.begin(), file.end()));
+  SlideShow longer = kSlides;
+  longer.times.insert(longer.times.end(), {400, 400});
+  const auto end_of = [&](const SlideShow& s) { return s.start_of(19) + ms_of(20 + 500); };
+  EXPECT_EQ(run(f, "", {"start5.ovp"}, {}, end_of(longer) - 20).result.exit_code, 124);
+  const Outcome r = run(f, "", {"start5.ovp"}, {longer.start_of(18) + 500}, end_of(longer) + 20);
+  EXPECT_EQ(r.result.exit_code, 0) << r.result.err;
+  EXPECT_EQ(r.snaps[0].rgb, rgb(a.picture(3), a.palette())) << "slide 18 up, not faded";
 }
 
 TEST(Opening, AMissingOrShortFileEndsTheProgramNamingItAndStartsNothing) {

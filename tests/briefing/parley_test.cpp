@@ -9,6 +9,7 @@
 
 #include "briefing/layout.h"
 #include "expected.h"
+#include "pc/runtime.h"
 
 namespace {
 
@@ -86,6 +87,51 @@ TEST(Briefing, TheScreenStaysWhereItSlidDownAndTheLeftEyesBlinkFromFrame25) {
   for (size_t k = 0; k < 2; ++k)
     EXPECT_NE(sprite_shown(r.snaps[k], 0, 2, briefing::kLeftEyeX, briefing::kLeftEyeY), -1) << "snapshot " << k;
   EXPECT_EQ(sprite_shown(r.snaps[2], 0, 2, briefing::kLeftEyeX, briefing::kLeftEyeY), -1);
+}
+
+// The eyes' blinks as the generator from its fixed start makes them: each
+// face rolls only while it is not blinking, in the order the briefing calls
+// them (per frame: left, right, then the talks' steps).
+struct Eyes {
+  int blink = 0, eye;
+  void step(int in, int first) {
+    static constexpr int kSteps[5] = {0, 1, 2, 1, 0};
+    if (blink == 0 && pc::rand() * in / 32768 == 0) blink = 1;
+    if (blink != 0) {
+      eye = first + kSteps[blink - 1];
+      blink = blink == 5 ? 0 : blink + 1;
+    }
+  }
+};
+
+TEST(Briefing, TheEyesBlinkAsTheGeneratorFromItsStartSays) {
+  pc::srand(1);
+  Eyes left{0, 0}, right{0, 7};
+  std::vector<int> left_at(61, -1);
+  for (int i = 1; i < 60; ++i) {
+    if (i > 24 && i < 50) left.step(40, 0);
+    if (i > 5 && i < 13) right.step(30, 7);
+    for (int k = 0; k < 40 && std::count(std::begin(kTalkLeft), std::end(kTalkLeft), i); ++k)
+      if (i > 24 && i < 50) left.step(40, 0);
+    for (int k = 0; k < 40 && std::count(std::begin(kTalkRight), std::end(kTalkRight), i); ++k) right.step(30, 7);
+    left_at[static_cast<size_t>(i)] = left.eye;
+  }
+  // The left eye at frames without talks, where the frame's draw stays up.
+  std::vector<int> frames, snaps;
+  for (int i = 25; i < 50; ++i)
+    if (!std::count(std::begin(kTalkLeft), std::end(kTalkLeft), i)) {
+      frames.push_back(i);
+      snaps.push_back(frame_ms(i, 10));
+    }
+  test::GameFolder f;
+  const Outcome r = run(f, "", {"parley.ovp"}, snaps, snaps.back() + 10);
+  std::vector<int> seen, predicted;
+  for (size_t k = 0; k < frames.size(); ++k) {
+    seen.push_back(sprite_shown(r.snaps[k], 0, 2, briefing::kLeftEyeX, briefing::kLeftEyeY));
+    predicted.push_back(left_at[static_cast<size_t>(frames[k])]);
+  }
+  EXPECT_EQ(seen, predicted);
+  EXPECT_NE(std::count(seen.begin(), seen.end(), 0), static_cast<long>(seen.size())) << "some frames blink";
 }
 
 TEST(Briefing, AKeyHeldDuringATalkEndsItWithoutTheLastAnimation) {

@@ -73,9 +73,12 @@ void planet(Canvas& c, int cx, int cy, int r, double lx, double ly) {
       }
       const double nz = std::sqrt(1.0 - d);
       const double light = std::clamp(0.08 + 0.92 * (nx * lx + ny * ly + nz * lz), 0.0, 1.0);
-      const double land = std::sin(nx * 7.0 + 1.3) * std::cos(ny * 5.0 - nz * 3.0) + 0.4 * std::sin(nx * 17.0 + ny * 11.0);
+      // Continents from a few waves at odd angles, ice at the poles.
+      const double land = std::sin(nx * 5.1 + ny * 2.3 + 1.3) * std::cos(ny * 4.7 - nx * 1.9 + nz) +
+                          0.5 * std::sin(nx * 11.3 - ny * 7.7 + nz * 4.0) + 0.25 * std::sin(nx * 23.0 + ny * 19.0);
       const int shade = std::min(15, static_cast<int>(light * 16));
-      c.set(x, y, (land > 0.35 ? kLand : kOcean) + shade);
+      if (std::fabs(ny) > 0.9 - 0.05 * std::sin(nx * 9.0)) c.set(x, y, kGrey + std::min(14, shade));
+      else c.set(x, y, (land > 0.45 ? kLand : kOcean) + shade);
     }
 }
 
@@ -98,7 +101,7 @@ void ship(Canvas& c, int cx, int cy, int length, double flame) {
       const double metal = std::clamp(0.75 - v * 2.2 - (u < -0.2 ? 0.1 : 0.0), 0.0, 0.99);
       if (u >= -0.8 && u <= 1.0 && std::fabs(v + 0.02) < body) {
         const bool seam = std::fabs(u + 0.2) < 0.012 || std::fabs(u - 0.45) < 0.012;
-        c.set(x, y, kHull + static_cast<int>(metal * kHullShades) - (seam ? 8 : 0));
+        c.set(x, y, kHull + std::max(0, static_cast<int>(metal * kHullShades) - (seam ? 8 : 0)));
       } else if (std::pow((u - 0.32) / 0.2, 2) + std::pow((v + 0.13) / 0.075, 2) <= 1.0) {
         c.set(x, y, kLight + 6 + static_cast<int>(std::clamp(-v * 40, 0.0, 9.0)));  // the canopy
       } else if (inside(u, v, 0.05, 0.1, -0.55, 0.1, -0.72, 0.42)) {
@@ -109,7 +112,8 @@ void ship(Canvas& c, int cx, int cy, int length, double flame) {
         c.set(x, y, kGrey + 2);  // the nozzle
       } else if (flame > 0 && u < -0.9 && u >= -0.9 - flame) {
         const double t = (-0.9 - u) / flame;
-        if (std::fabs(v) < 0.085 * (1.0 - t)) c.set(x, y, kFlame + 15 - static_cast<int>(t * 15.0 + std::fabs(v) * 60));
+        if (std::fabs(v) < 0.085 * (1.0 - t))
+          c.set(x, y, kFlame + std::max(0, 15 - static_cast<int>(t * 15.0 + std::fabs(v) * 60)));
       }
     }
 }
@@ -142,7 +146,7 @@ Bytes start1() {
       c.fill(0, 0, 320, 200, kGrey + 14 - (k - 13) * 4);  // the flash
     } else {
       c = space(4242);
-      c.ball(250, 60, 6, 6, kOcean + 4, 12, 0.6, -0.6);  // a planet far ahead
+      c.ball(250, 60, 2 + (k - 15) * 2, 2 + (k - 15) * 2, kOcean + 4, 12, 0.6, -0.6);  // the planet ahead
     }
     frames.push_back(c);
   }
