@@ -31,7 +31,7 @@ std::vector<Picture> pictures(const File& f) {
     Picture p{f[at + 3], f[at + 2], {}};
     size_t i = at + 4;
     const size_t end = i + len;
-    while (i < end && f[i] != 0xFF) {
+    for (int r = 0; r < p.height - 1 && i < end; ++r) {  // the last row is never drawn
       std::vector<int> row(static_cast<size_t>(p.width), -1);
       size_t x = 0;
       while (i < end && f[i] != 0xFF) {

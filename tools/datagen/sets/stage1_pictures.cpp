@@ -14,6 +14,7 @@ namespace {
 constexpr int16_t kRed = 160, kAmber = 176, kViolet = 192, kGreen = 208, kSteel = 224, kPink = 241;
 
 int16_t lit(int16_t ramp, double nx, double ny, double nz, int lo = 2, int hi = 15) {
+  if (ramp == kPink) hi = std::min(hi, 13);  // the pink ramp has 14 colours
   const double lx = -0.5, ly = -0.6, lz = 0.62;
   const double d = std::max(0.0, nx * lx + ny * ly + nz * lz);
   const int level = std::clamp(static_cast<int>(lo + d * (hi - lo) + 0.5), lo, hi);
@@ -103,7 +104,7 @@ Image item_carrier() {  // kind 15: a pink capsule with a hatch
   Image p(30, 18);
   sphere(p, 15, 9, 14, 8, kPink);
   p.fill_rect(12, 4, 6, 10, static_cast<int16_t>(kPink + 4));
-  p.fill_rect(13, 5, 4, 8, static_cast<int16_t>(kPink + 13));
+  p.fill_rect(13, 5, 4, 8, static_cast<int16_t>(kPink + 12));
   return p;
 }
 
