@@ -66,11 +66,21 @@ std::vector<std::string> snaps(const test::GameFolder& f, const std::string& tag
 
 bool banner_row(int y) { return (y >= 18 && y <= 42) || (y >= 114 && y <= 134); }
 
-TEST(StageOnePlay, FireHeldWithTheShipKeptWholeClearsTheStageAndTheBossSwitchesTheTrack) {
+TEST(StageOnePlay, FireHeldWithTheShipKeptWholeClearsTheStageAndTheBossSwitchesTheMusic) {
   test::GameFolder f;
   const std::string keys = "100 tap F7\n200 down Alt\n";
-  const test::RunResult plain = run(f, "stage1-keys.ovp", keys, {"--snap", "100000:" + f.file("a.png")}, mode("0"));
+  const test::RunResult plain = run(f, "stage1-keys.ovp", keys, {"--snap", "100000:" + f.file("a.png"), "--capture", f.file("midi")},
+                                    {"0", "SOUNDBLASTER", "MIDI", "NOTCONT"});
   ASSERT_EQ(plain.exit_code, 1) << plain.err;
+  // The stage song's first instrument, then the boss song's.
+  std::istringstream midi(f.read("midi/midi.log"));
+  std::vector<std::string> first_parts;
+  for (std::string clocks, byte; midi >> clocks >> byte;) {
+    if (byte != "C0" || !(midi >> clocks >> byte)) continue;
+    if (first_parts.empty() || first_parts.back() != byte) first_parts.push_back(byte);
+  }
+  ASSERT_EQ(first_parts.size(), 2u);
+  EXPECT_GT(f.read("midi/effects-1.wav").size(), 44u + 1000u);
   const std::string state = f.read("vorlask.stt");
   ASSERT_EQ(state.size(), 60u);
   EXPECT_GE(score(state), 13400);
