@@ -1,6 +1,7 @@
 // Stage 1's collision passes: ramming, shots against the background and the
 // ships, the ground test, and its walls.
 #include "engine/collide.h"
+
 #include "engine/keys.h"
 #include "engine/player.h"
 #include "stage1_world.h"

@@ -120,8 +120,10 @@ TEST(StageOneData, TheScriptBringsEveryKindWithAMoverThenTheBossAlone) {
       const size_t column = i / 24;
       EXPECT_GE(column, 8u) << name << ": nothing in the first 3 s";
       kinds.insert(kind);
-      if (kind == 20) boss_column = column;
-      else last_before_boss = std::max(last_before_boss, column);
+      if (kind == 20)
+        boss_column = column;
+      else
+        last_before_boss = std::max(last_before_boss, column);
       if (kind == 10) {  // a ceiling turret hangs from the ceiling it enters with
         const size_t b = column + 21;
         ASSERT_LT(b, back_columns);
@@ -129,7 +131,8 @@ TEST(StageOneData, TheScriptBringsEveryKindWithAMoverThenTheBossAlone) {
         EXPECT_LT(back.data[9 * b + 8], 57) << name << " column " << column;
       }
     }
-    for (int k : {0, 1, 2, 3, 9, 10, 11, 12, 14, 15, 16, 17, 18, 23, 24, 25}) EXPECT_TRUE(kinds.count(k)) << name << " kind " << k;
+    for (int k : {0, 1, 2, 3, 9, 10, 11, 12, 14, 15, 16, 17, 18, 23, 24, 25})
+      EXPECT_TRUE(kinds.count(k)) << name << " kind " << k;
     for (int k : {13, 19, 22}) EXPECT_FALSE(kinds.count(k)) << name << " kind " << k;
     EXPECT_GT(markers, 2) << name;
     EXPECT_EQ(boss_column, columns - 1) << name;
