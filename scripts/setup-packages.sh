@@ -10,6 +10,8 @@ install_packages() {
     # The window's tests run the front end on an X server of their own; MIDI
     # plays with the small soundfont there.
     want+=(libgtest-dev xvfb libxtst-dev timgm6mb-soundfont)
+    # The fuzz targets are built with clang and its libFuzzer.
+    want+=(clang libclang-rt-dev)
   fi
   local missing=()
   for p in "${want[@]}"; do

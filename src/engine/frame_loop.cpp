@@ -16,6 +16,7 @@ struct Cycle {
   int a = 0, k = 0;
 };
 
+#ifndef VORLASK_COPY_AT_ONCE
 void wait_for_no_retrace() {
   while (!VerticalRetrace()) pc::ctx().timebase.idle();
 }
@@ -28,6 +29,7 @@ void colour_cycle(Cycle& c) {
   c.a = (c.a + 2) % 80;
   c.k = (c.k + 1) % 40;
 }
+#endif
 
 #ifdef VORLASK_TEST_KEYS
 constexpr bool kTestKeys = true;
@@ -35,13 +37,15 @@ constexpr bool kTestKeys = true;
 constexpr bool kTestKeys = false;
 #endif
 
-void frame(Cycle& cycle, int16_t (&flags)[3]) {
+void frame([[maybe_unused]] Cycle& cycle, int16_t (&flags)[3]) {
   const int32_t start = FrameStart();
   PlayerMove();
   SpriteETC();
+#ifndef VORLASK_COPY_AT_ONCE
   wait_for_no_retrace();
   colour_cycle(cycle);
   wait_for_no_retrace();
+#endif
   FrameEnd(start, flags, kTestKeys);
 }
 

@@ -16,7 +16,13 @@ void spark(int16_t s, int x, int y) {
 
 }  // namespace
 
-void ShotsAndShips() {
+void DrawShots(bool (*pick)(const EnemyShotDefine&)) {
+  for (const EnemyShotDefine& s : EnemyShot) {
+    if (pick(s)) Draw(s);
+  }
+}
+
+void PlayerShotsAndLaser() {
   for (const PlayerShotDefine& s : PlayerShot) {
     if (((s.state == 1 || s.state == 3) && s.x < 320) || (s.state == 2 && s.kind != 11)) Draw(s);
   }
@@ -25,8 +31,9 @@ void ShotsAndShips() {
     const PlayerShot2TableDefine& t = PlayerShot2Table;
     if (t.life[k] != 0) Draw(t.x[k], t.y[k], t.width[k], t.height[k], t.sprite[k]);
   }
-  Collide3();
-  Collide8();
+}
+
+void ShipsAndFlashes() {
   for (const ItemDefine& i : Item) {
     if (i.state != 0) Draw(i);
   }
@@ -40,16 +47,18 @@ void ShotsAndShips() {
   if (Player.flash != 0) DrawSilhouette(Player, Player.flash % 2 == 0 ? 25 : 26);
 }
 
-void SparksAndStars() {
+void Sparks() {
   if (Player.muzzle != 0 && Player.state == 1) {
     spark(Player.muzzle, Player.x + 23 - Player.width / 2, Player.y + 9 * Player.form - 9);
   }
   for (const EnemyDefine& e : Enemy) {
     if (e.state != 0 && e.hittimer != 0) spark(e.hittimer, e.x, e.y);
   }
-  if (staron == 1) {
-    for (const BackDefine& s : Star) {
-      if (s.state != 0) DrawStencil(s.x, s.y, s.width, s.height, s.sprite);
-    }
+}
+
+void DrawStars() {
+  if (staron != 1) return;
+  for (const BackDefine& s : Star) {
+    if (s.state != 0) DrawStencil(s.x, s.y, s.width, s.height, s.sprite);
   }
 }

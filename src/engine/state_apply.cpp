@@ -24,9 +24,11 @@ void ApplySavedState(const uint8_t* bytes, size_t n, int16_t continued) {
     back_scrollx = s.back;
     enemy_scrollx = s.enemy;
     RestartSearch(mapenemy, enemy_datasize, enemy_scrollx, back_scrollx, scrollx);
-    scrollx = std::max<int32_t>(scrollx, 0);
-    back_scrollx = std::max<int32_t>(back_scrollx, 0);
-    enemy_scrollx = std::max<int32_t>(enemy_scrollx, 0);
+    // The star and back layers are read later, and bring their positions
+    // within them; till then no position may be more than a layer can hold.
+    scrollx = std::clamp<int32_t>(scrollx, 0, kLongestLayer);
+    back_scrollx = std::clamp<int32_t>(back_scrollx, 0, kLongestLayer);
+    enemy_scrollx = std::clamp<int32_t>(enemy_scrollx, 0, enemy_datasize);
     return;
   }
   auto words = ShipWords(Player);

@@ -41,7 +41,7 @@ int16_t staron = 1, rbcount = -1;
 
 int16_t MESSAGE = 0, MESSAGECOUNT = 0;
 int32_t SCORE = 0;
-int16_t BossEnergy = 0, BossEnergyMax = 0;
+int16_t BossEnergy = 100, BossEnergyMax = 100;
 
 int16_t ScrollSpeed = 2, ScrollSpeedNew = 2;
 int32_t scrollx = 0, scrollx2 = 0, scrollstop = 0;

@@ -6,6 +6,10 @@
 //   mixer.log  "<clocks> <reg> <value>"      a Sound Blaster Pro mixer write (hex bytes)
 //   cd.log     "<clocks> play <track> <offset> <length>" (sectors), "<clocks> pause",
 //              "<clocks> stop"
+//   exec.log   "<ms> start <name> [w1] [w2] ..."  a program EXEC starts (its DOS name, its
+//              words from 1), "<ms> end <name> <code>" its exit code (128+N after signal N,
+//              -1 when it could not start), "<ms> system <command> -> <result>" a command
+//              the interpreter ran
 // and effects-<n>.wav, one per program that played digitised sound: the bytes the
 // Sound Blaster played, in order, at the rate of its first block.
 #pragma once
@@ -14,6 +18,8 @@
 
 namespace pc {
 
+// The chain's clock in milliseconds, as the logs give it.
+unsigned long long capture_ms();
 // The open log of that name, or nullptr when nothing is captured.
 FILE* capture_file(const char* name);
 void capture_line(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));

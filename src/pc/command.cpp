@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/capture.h"
 #include "pc/dosfile.h"
 #include "pc/exec.h"
 
@@ -196,15 +197,22 @@ int md(const std::string& dir) {
   return mkdir(path->c_str(), 0777) == 0 ? kOk : kFailed;
 }
 
+int run(const char* command) {
+  const std::vector<std::string> words = words_of(command);
+  if (words.size() == 3 && strcasecmp(words[0].c_str(), "copy") == 0) return copy(words[1], words[2]);
+  if (words.size() == 2 && strcasecmp(words[0].c_str(), "md") == 0) return md(words[1]);
+  fprintf(stderr, "vorlask: bad command: %s\n", command);
+  fflush(stderr);
+  return kFailed;
+}
+
 }  // namespace
 
 int system(const char* command) {
-  const std::vector<std::string> words = words_of(command ? command : "");
-  if (words.size() == 3 && strcasecmp(words[0].c_str(), "copy") == 0) return copy(words[1], words[2]);
-  if (words.size() == 2 && strcasecmp(words[0].c_str(), "md") == 0) return md(words[1]);
-  fprintf(stderr, "vorlask: bad command: %s\n", command ? command : "");
-  fflush(stderr);
-  return kFailed;
+  if (!command) command = "";
+  const int result = run(command);
+  capture_line("exec.log", "%llu system %s -> %d\n", capture_ms(), command, result);
+  return result;
 }
 
 }  // namespace pc

@@ -29,9 +29,9 @@ int fail(const char* what, const char* path, int err) {
   return -1;
 }
 
-}  // namespace
+int last_signal = 0;
 
-int spawnv(int mode, const char* path, const char* const* argv) {
+int run_child(int mode, const char* path, const char* const* argv) {
   if (mode != P_WAIT) return fail("cannot start", path, EINVAL);
   const std::optional<std::string> program = dos_path(path);
   if (!program) return fail("cannot start", path, errno);
@@ -52,10 +52,28 @@ int spawnv(int mode, const char* path, const char* const* argv) {
   }
   resume_after_child();
   if (WIFEXITED(status)) return WEXITSTATUS(status);
-  const int sig = WTERMSIG(status);
-  fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, sig, strsignal(sig));
+  last_signal = WTERMSIG(status);
+  fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, last_signal, strsignal(last_signal));
   fflush(stderr);
-  return 128 + sig;
+  return 128 + last_signal;
+}
+
+}  // namespace
+
+int exec_signal() { return last_signal; }
+
+int spawnv(int mode, const char* path, const char* const* argv) {
+  last_signal = 0;
+  const char* name = path ? path : "";
+  std::string words;
+  if (argv && *argv)
+    for (const char* const* a = argv + 1; *a; ++a) words += std::string(" [") + *a + "]";
+  capture_line("exec.log", "%llu start %s%s\n", capture_ms(), name, words.c_str());
+  const int code = run_child(mode, path, argv);
+  const int err = errno;
+  capture_line("exec.log", "%llu end %s %d\n", capture_ms(), name, code);
+  errno = err;
+  return code;
 }
 
 int spawnl(int mode, const char* path, const char* arg0, ...) {

@@ -10,7 +10,7 @@
 namespace pc {
 
 inline constexpr uint32_t kMachineMagic = 0x564f524b;  // "VORK"
-inline constexpr uint32_t kMachineVersion = 2;
+inline constexpr uint32_t kMachineVersion = 3;
 
 // One key transition. flags: kKeyExtended (E0 prefix), kKeyRelease (break code).
 struct KeyEvent {
@@ -67,6 +67,7 @@ struct VgaState {
   uint8_t dac[768];
   uint8_t write_index, read_index, component, read_component;
   uint8_t cursor_row, cursor_col;
+  uint16_t cursor_shape;  // start line in the high byte, end line in the low; 2020h hides it
   std::atomic<uint32_t> dac_seq;  // bumped on every DAC or mode change
 };
 

@@ -51,6 +51,7 @@ void Vga::set_mode(uint8_t mode) {
   v.write_index = v.read_index = 0;
   v.component = v.read_component = 0;
   v.cursor_row = v.cursor_col = 0;
+  v.cursor_shape = kTextCursorShape;
   default_palette(mode, v.dac);
   if (!keep_memory) {
     if (mode == 0x13) {
@@ -63,8 +64,7 @@ void Vga::set_mode(uint8_t mode) {
     }
   }
   v.dac_seq.fetch_add(1);
-  capture_line("mode.log", "%llu %02Xh\n",
-               static_cast<unsigned long long>(clocks_to_ms(ctx().timebase.now())), mode);
+  capture_line("mode.log", "%llu %02Xh\n", capture_ms(), mode);
 }
 
 uint64_t Vga::frame_start(uint64_t k) {
@@ -144,6 +144,13 @@ void Vga::int10(REGS& r, SREGS&) {
   switch (r.h.ah) {
     case 0x00:
       vga.set_mode(r.h.al);
+      break;
+    case 0x01:
+      ctx().machine->vga.cursor_shape = r.x.cx;
+      break;
+    case 0x02:  // page 0 is the only page
+      ctx().machine->vga.cursor_row = r.h.dh;
+      ctx().machine->vga.cursor_col = r.h.dl;
       break;
     case 0x0F:
       r.h.al = vga.mode();

@@ -1,5 +1,6 @@
-// The VGA: BIOS video modes 03h and 13h (int 10h), the DAC ports 3C7h/3C8h/3C9h,
-// and the input status port 3DAh with vertical retrace on a 70 Hz schedule.
+// The VGA: BIOS video modes 03h and 13h and the text cursor's shape and place
+// (int 10h), the DAC ports 3C7h/3C8h/3C9h, and the input status port 3DAh with
+// vertical retrace on a 70 Hz schedule.
 #pragma once
 #include <cstdint>
 
@@ -40,6 +41,9 @@ class Vga : public PortDevice, public Timed {
   uint64_t last_poll_ = 0;
   bool polled_ = false;
 };
+
+// The cursor shape a mode set gives text mode: lines 6 and 7 of the cell.
+inline constexpr uint16_t kTextCursorShape = 0x0607;
 
 // The colours the BIOS loads into the DAC with a mode.
 void default_palette(uint8_t mode, uint8_t dac[768]);

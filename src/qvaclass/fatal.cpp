@@ -14,6 +14,7 @@ namespace {
 constexpr size_t kMaxHooks = 8;
 std::array<Restore, kMaxHooks> hooks{};
 size_t hook_count = 0;
+int fatal_code = 0;
 
 void undo_all() {
   while (hook_count > 0) hooks[--hook_count]();
@@ -38,7 +39,7 @@ void release(Restore undo) {
 
 void end_program(int code) {
   undo_all();
-  std::exit(code);
+  end_process(code);
 }
 
 void fatal(const char* message) {
@@ -46,7 +47,9 @@ void fatal(const char* message) {
   undo_all();
   errno = err;
   pc::perror(message);
-  std::exit(0);
+  end_process(fatal_code);
 }
+
+void set_fatal_code(int code) { fatal_code = code; }
 
 }  // namespace qva

@@ -16,7 +16,14 @@ void release(Restore undo);
 // Undoes every hook held and ends the program with that code.
 [[noreturn]] void end_program(int code);
 // Undoes every hook held, reports message, ": " and the current system error,
-// and ends the program with code 0.
+// and ends the program with code 0, or with the code the program chose.
 [[noreturn]] void fatal(const char* message);
+// For a program whose exit code 0 means something to its caller.
+void set_fatal_code(int code);
+
+// The last step of both: the process exits with the code. A file of its own, so
+// that a harness running the library inside its own process (the fuzz targets)
+// links its own ending instead.
+[[noreturn]] void end_process(int code);
 
 }  // namespace qva

@@ -47,11 +47,15 @@ uint8_t* read_record(FILE* f, const char* name, int16_t& width, int16_t& height)
   return block;
 }
 
-void load_palette(const char* name) {
+void read_palette(const char* name, uint8_t rgb[kPaletteBytes]) {
   FILE* f = open_data(name);
-  uint8_t rgb[kPaletteBytes];
-  read_exactly(f, name, rgb, sizeof rgb);
+  read_exactly(f, name, rgb, kPaletteBytes);
   std::fclose(f);
+}
+
+void load_palette(const char* name) {
+  uint8_t rgb[kPaletteBytes];
+  read_palette(name, rgb);
   for (int i = 0; i < 256; ++i) {
     pc::outportb(0x3C8, static_cast<uint8_t>(i));
     for (int k = 0; k < 3; ++k) pc::outportb(0x3C9, static_cast<uint8_t>(rgb[3 * i + k] >> kDacShift));

@@ -13,6 +13,8 @@ FILE* open_data(const char* name);
 // "Out of Memory!!!".
 uint8_t* read_record(FILE* f, const char* name, int16_t& width, int16_t& height);
 
+// The first 768 bytes of a palette file.
+void read_palette(const char* name, uint8_t rgb[768]);
 // The 768 bytes of a palette file into DAC entries 0..255.
 void load_palette(const char* name);
 

@@ -57,7 +57,8 @@ void GetFXSetting(int16_t* irq, int16_t* port) {
     return;
   }
   voicecard = cfg[0];
-  *irq = cfg[1];
+  // Lines 0 and 1 are the timer's and the keyboard's: the card cannot share them.
+  *irq = cfg[1] < 2 || cfg[1] > 15 ? kDefaultIrq : cfg[1];
   *port = base[cfg[2] < 6 ? cfg[2] : kDefaultBaseIndex];
   DMAChannel = cfg[3];
 }

@@ -16,7 +16,8 @@ extern int16_t OldMasterVolume;
 
 // Reads bytes 0..3 of "vorlask.cfg": the card, the IRQ, the base port's index
 // and the DMA byte. A missing or short file means no effects card, IRQ 5, base
-// 220h and DMA byte 1; an index outside the table means base 220h.
+// 220h and DMA byte 1; an index outside the table means base 220h, and an IRQ
+// of 0, 1 or above 15 (no line the card can have) IRQ 5.
 void GetFXSetting(int16_t* irq, int16_t* port);
 void StartControl();
 void EndControl();

@@ -6,17 +6,6 @@
 #include "engine/object_pass.h"
 #include "engine/world.h"
 
-namespace {
-
-template <class Pick>
-void draw_shots(Pick pick) {
-  for (const EnemyShotDefine& s : EnemyShot) {
-    if (pick(s)) Draw(s);
-  }
-}
-
-}  // namespace
-
 void SpriteETC() {
   Collide1();
   Collide7();
@@ -24,10 +13,14 @@ void SpriteETC() {
   if (SecondPlayer.state == 1) Collide2_2();
   Collide3();
   Collide9();
-  draw_shots([](const EnemyShotDefine& s) { return s.state == 1; });
+  DrawShots([](const EnemyShotDefine& s) { return s.state == 1; });
   Collide4();
-  ShotsAndShips();
-  draw_shots([](const EnemyShotDefine& s) { return s.state == 2; });
-  SparksAndStars();
+  PlayerShotsAndLaser();
+  Collide3();
+  Collide8();
+  ShipsAndFlashes();
+  DrawShots([](const EnemyShotDefine& s) { return s.state == 2; });
+  Sparks();
+  DrawStars();
   PutGauges();
 }

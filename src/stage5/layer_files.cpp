@@ -1,5 +1,7 @@
-// Opening the layer files by name; a missing one ends the program.
+// Opening the layer files by name; a missing or cut-short one ends the program.
 #include "stage5/layers.h"
+
+#include <cerrno>
 
 #include "pc/dosfile.h"
 #include "pc/runtime.h"
@@ -9,12 +11,14 @@ namespace {
 
 uint8_t* open_layer(LayerId id, const char* name) {
   FILE* f = pc::fopen(name, "rb");
-  if (!f) {
+  uint8_t* block = f ? ReadLayer(id, f) : nullptr;
+  const int err = errno;
+  if (f) std::fclose(f);
+  if (!block) {
+    errno = err;
     pc::perror(name);
     qva::fatal("is not found!!!");
   }
-  uint8_t* block = ReadLayer(id, f);
-  std::fclose(f);
   return block;
 }
 

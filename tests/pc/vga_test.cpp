@@ -32,6 +32,26 @@ TEST_F(Vga, ModeSetClearsVideoMemoryAndReportsTheMode) {
   EXPECT_EQ(machine().text[2], 'x');
 }
 
+TEST_F(Vga, CursorShapeAndPlaceAreKeptAndAModeSetResetsThem) {
+  set_mode(0x03);
+  pc::REGS r{};
+  r.h.ah = 0x01;
+  r.x.cx = 0x2020;
+  pc::int86(0x10, &r, &r);
+  r.h.ah = 0x02;
+  r.h.bh = 0;
+  r.h.dh = 24;
+  r.h.dl = 79;
+  pc::int86(0x10, &r, &r);
+  EXPECT_EQ(machine().vga.cursor_shape, 0x2020);
+  EXPECT_EQ(machine().vga.cursor_row, 24);
+  EXPECT_EQ(machine().vga.cursor_col, 79);
+  set_mode(0x03);
+  EXPECT_EQ(machine().vga.cursor_shape, 0x0607);
+  EXPECT_EQ(machine().vga.cursor_row, 0);
+  EXPECT_EQ(machine().vga.cursor_col, 0);
+}
+
 TEST_F(Vga, DacComponentsStepAndTheIndexWrapsFrom255To0) {
   set_mode(0x13);
   pc::outportb(0x3C8, 255);

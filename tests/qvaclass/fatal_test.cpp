@@ -39,4 +39,14 @@ TEST(Fatal, EndProgramUndoesTheHooksAndEndsWithItsCode) {
       testing::ExitedWithCode(255), "^first\n$");
 }
 
+TEST(Fatal, AProgramMayChooseTheCodeOfItsFatalEnd) {
+  EXPECT_EXIT(
+      {
+        qva::set_fatal_code(1);
+        errno = ENOENT;
+        qva::fatal("titles.qva");
+      },
+      testing::ExitedWithCode(1), "^titles.qva: No such file or directory\n$");
+}
+
 }  // namespace

@@ -26,6 +26,13 @@ TEST_F(Mixer, SettingsComeFromTheConfigurationFile) {
       {std::string("\x01\x0A\x05\x02", 4), 1, 10, 0x260, 2},
       {std::string("\x02\x05\x09\x01\x00", 5), 2, 5, 0x220, 1},  // an index past the table
       {std::string("\x02\x07\x03", 3), 0, 5, 0x220, 1},          // short: no effects card
+      // The timer's and the keyboard's lines, and no line at all, mean IRQ 5.
+      {std::string("\x02\x00\x01\x01", 4), 2, 5, 0x220, 1},
+      {std::string("\x02\x01\x01\x01", 4), 2, 5, 0x220, 1},
+      {std::string("\x02\x10\x01\x01", 4), 2, 5, 0x220, 1},
+      {std::string("\x02\xFF\x01\x01", 4), 2, 5, 0x220, 1},
+      {std::string("\x02\x02\x01\x01", 4), 2, 2, 0x220, 1},
+      {std::string("\x02\x0F\x01\x01", 4), 2, 15, 0x220, 1},
   };
   for (const Case& c : cases) {
     write("game/vorlask.cfg", c.cfg);

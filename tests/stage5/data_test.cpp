@@ -36,7 +36,6 @@ TEST(StageFiveData, EverySpriteFileHoldsTheRecordsItsLoaderReads) {
   };
   for (auto [name, count] : files) EXPECT_EQ(records(game_file(name)), count) << name;
   EXPECT_GE(game_file("vorlask5.cpt").size(), 768u);
-  EXPECT_EQ(game_file("vorlask.cfg"), (std::vector<uint8_t>{2, 5, 1, 1, 2}));
 }
 
 TEST(StageFiveData, LayersAreWholeRecordsAndTheScriptBringsEveryKindThenTheBoss) {

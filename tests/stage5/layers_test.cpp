@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -26,17 +27,31 @@ TEST_F(Layers, LengthIsBigEndianAndBytesAfterTheDataAreIgnored) {
   EXPECT_EQ(block[255], 255);
 }
 
-TEST_F(Layers, MissingBytesOfAShortFileReadAs255) {
-  const uint8_t* block = read_from({0x00, 0x06, 7, 8, 9}, LayerId::kEnemy);
-  EXPECT_EQ(enemy_datasize, 6);
-  EXPECT_EQ(std::vector<uint8_t>(block, block + 6), (std::vector<uint8_t>{7, 8, 9, 255, 255, 255}));
+TEST_F(Layers, AFileThatEndsBeforeItsLengthOrItsDataIsRefused) {
+  const std::vector<std::vector<uint8_t>> files = {{}, {0x00}, {0x00, 0x06, 7, 8, 9}, {0xFF, 0xFF, 1}};
+  for (const auto& file : files) {
+    errno = 0;
+    EXPECT_EQ(read_from(file, LayerId::kEnemy), nullptr) << file.size() << " bytes";
+    EXPECT_EQ(errno, ENODATA) << file.size() << " bytes";
+    EXPECT_EQ(enemy_datasize, 0) << file.size() << " bytes";
+  }
+  const uint8_t* empty = read_from({0x00, 0x00}, LayerId::kStar);
+  EXPECT_NE(empty, nullptr);
+  EXPECT_EQ(datasize, 0);
 }
 
-TEST_F(Layers, EmptyFileIsALayerOfLength65535Of255s) {
-  const uint8_t* block = read_from({}, LayerId::kStar);
-  EXPECT_EQ(datasize, 65535);
-  EXPECT_EQ(block[0], 255);
-  EXPECT_EQ(block[65534], 255);
+TEST_F(Layers, APositionCarriedInStaysWithinItsLayer) {
+  struct Case {
+    LayerId id;
+    int32_t* position;
+    int32_t before, after;
+  };
+  for (Case c : {Case{LayerId::kStar, &scrollx, 65535, 8}, Case{LayerId::kBack, &back_scrollx, -3, 0},
+                 Case{LayerId::kEnemy, &enemy_scrollx, 5, 5}}) {
+    *c.position = c.before;
+    read_from({0x00, 0x08, 1, 2, 3, 4, 5, 6, 7, 8}, c.id);
+    EXPECT_EQ(*c.position, c.after) << c.before;
+  }
 }
 
 TEST_F(Layers, ReadsOutsideALayerGive255) {

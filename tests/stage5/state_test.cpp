@@ -1,7 +1,9 @@
+#include <cstdint>
 #include <vector>
 
 #include "engine/state_file.h"
 #include "engine/state_record.h"
+#include "stage5/layers.h"
 #include "world.h"
 
 namespace {
@@ -83,6 +85,22 @@ TEST_F(StateFile, NegativeSavedPositionsStartAtTheLayersBeginning) {
   EXPECT_EQ(back_scrollx, 0);
   EXPECT_EQ(scrollx, 0);
   EXPECT_EQ(SCORE, 5);
+}
+
+TEST_F(StateFile, PositionsUsedAsSavedAreKeptWithinTheLayers) {
+  // No search: the enemy position is not above 0, or a marker comes at once.
+  for (int32_t enemy : {0, 300}) {
+    reset();
+    set_enemy_layer(layer_with_markers(600, {300}));
+    apply(state_with(INT32_MAX - 2, INT32_MAX, enemy, 0), 1);
+    EXPECT_EQ(enemy_scrollx, enemy);
+    EXPECT_EQ(back_scrollx, kLongestLayer);
+    EXPECT_EQ(scrollx, kLongestLayer);
+    set_star_layer(std::vector<uint8_t>(40, 255));
+    set_back_layer(std::vector<uint8_t>(90, 0));
+    EXPECT_EQ(scrollx, 40);
+    EXPECT_EQ(back_scrollx, 90);
+  }
 }
 
 TEST_F(StateFile, NormalStartCarriesTheShipAndStartsEveryLayerAtZero) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fresh_world.h"
 #include "qvaclass/keyboard.h"
 #include "stage5/layers.h"
 
@@ -29,11 +30,6 @@ void World::hold(uint8_t key, bool down) {
 
 namespace {
 
-template <class T, int N>
-void clear_pool(T (&pool)[N]) {
-  for (T& o : pool) o = T{};
-}
-
 void load_layer(LayerId id, const std::vector<uint8_t>& bytes) {
   FILE* f = std::tmpfile();
   std::fputc(static_cast<int>(bytes.size() >> 8), f);
@@ -55,28 +51,7 @@ void World::SetUp() {
 }
 
 void World::reset() {
-  clear_pool(Enemy);
-  clear_pool(PlayerShot);
-  clear_pool(EnemyShot);
-  clear_pool(Star);
-  clear_pool(Item);
-  clear_pool(BackTile);
-  Player = PlayerDefine{};
-  SecondPlayer = SecondPlayerDefine{};
-  std::memset(buffer, 112, sizeof buffer);
-  PlayBuffer = buffer;
-  std::memset(_KS, 0, sizeof _KS);
-  std::memset(_KE, 0, sizeof _KE);
-  PlayerShot2Table = PlayerShot2TableDefine{};
-  SCORE = 0;
-  MESSAGE = MESSAGECOUNT = 0;
-  BossEnergy = BossEnergyMax = 0;
-  clear = GameOverCount = 0;
-  voiceon = musicon = 0;
-  ScrollSpeed = ScrollSpeedNew = 2;
-  scrollx = scrollx2 = scrollstop = 0;
-  back_scrollx = back_scrollx2 = back_scrollstop = 0;
-  enemy_scrollx = enemy_scrollx2 = enemy_scrollstop = 0;
+  fresh_world(buffer);
   fill(SpriteTable, 20, 10);
   fill(Explosion, 16, 16);
   fill(StarTable, 4, 4);

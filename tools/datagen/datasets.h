@@ -20,10 +20,30 @@ bool stage6_files(const Folder& out);
 bool song_files(const Folder& out);    // songs and instrument banks
 bool effect_files(const Folder& out);  // the effects
 bool disc_files(const Folder& out);    // the virtual disc
+bool setup_files(const Folder& out);   // the configuration and the check's other files
+bool continue_files(const Folder& out);
+bool best_files(const Folder& out);
+bool title_files(const Folder& out);
+bool ending_files(const Folder& out);
 
+// One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
-    library_files, ship_files,   stage1_files, stage2_files, stage3_files, stage4_files,
-    stage5_files,  stage6_files, song_files,   effect_files, disc_files,
+    library_files,
+    ship_files,
+    stage1_files,
+    stage2_files,
+    stage3_files,
+    stage4_files,
+    stage5_files,
+    stage6_files,
+    song_files,
+    effect_files,
+    disc_files,
+    setup_files,
+    continue_files,
+    best_files,
+    title_files,
+    ending_files,
 };
 
 }  // namespace datagen

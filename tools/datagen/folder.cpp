@@ -20,6 +20,12 @@ bool Folder::write(const std::string& name, const Bytes& bytes) const {
   return false;
 }
 
+bool Folder::write_new(const std::string& name, const Bytes& bytes) const {
+  std::error_code ec;
+  if (std::filesystem::exists(path_ + "/" + name, ec)) return true;
+  return write(name, bytes);
+}
+
 std::optional<Folder> Folder::folder(const std::string& name) const {
   const std::string path = path_ + "/" + name;
   std::error_code ec;

@@ -18,6 +18,8 @@ class Folder {
   bool write(const std::string& name, const std::string& bytes) const {
     return write(name, Bytes(bytes.begin(), bytes.end()));
   }
+  // Writes the file only when there is none of that name.
+  bool write_new(const std::string& name, const Bytes& bytes) const;
   // A folder inside this one, made when it is missing; nullopt (with a message)
   // when it cannot be made.
   std::optional<Folder> folder(const std::string& name) const;

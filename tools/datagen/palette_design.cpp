@@ -9,29 +9,6 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{252, 252, 252};
 
-class Palette {
- public:
-  Palette() : bytes_(qva::kPaletteBytes, 0) {}
-  void set(int index, Rgb c) {
-    bytes_[static_cast<size_t>(3 * index)] = c.r & 0xFC;
-    bytes_[static_cast<size_t>(3 * index + 1)] = c.g & 0xFC;
-    bytes_[static_cast<size_t>(3 * index + 2)] = c.b & 0xFC;
-  }
-  // count colours from `from` to `to`, both ends included.
-  void ramp(int first, int count, Rgb from, Rgb to) {
-    for (int i = 0; i < count; ++i) {
-      const auto mix = [&](uint8_t a, uint8_t b) {
-        return static_cast<uint8_t>(a + (b - a) * i / (count > 1 ? count - 1 : 1));
-      };
-      set(first + i, Rgb{mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)});
-    }
-  }
-  const Bytes& bytes() const { return bytes_; }
-
- private:
-  Bytes bytes_;
-};
-
 Rgb scale(Rgb c, int percent) {
   const auto s = [&](uint8_t v) { return static_cast<uint8_t>(v * percent / 100); };
   return Rgb{s(c.r), s(c.g), s(c.b)};

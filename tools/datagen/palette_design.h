@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "folder.h"
+#include "qvaclass/sprite_format.h"
 
 namespace datagen {
 
@@ -24,6 +25,30 @@ struct StageTint {
   Rgb rock;    // walls 80..111
   Rgb sky;     // 112, and the shades above it
   Rgb back;    // the back layer 128..159
+};
+
+// A palette file being made: colours set one by one or as ramps.
+class Palette {
+ public:
+  Palette() : bytes_(qva::kPaletteBytes, 0) {}
+  void set(int index, Rgb c) {
+    bytes_[static_cast<size_t>(3 * index)] = c.r & 0xFC;
+    bytes_[static_cast<size_t>(3 * index + 1)] = c.g & 0xFC;
+    bytes_[static_cast<size_t>(3 * index + 2)] = c.b & 0xFC;
+  }
+  // count colours from `from` to `to`, both ends included.
+  void ramp(int first, int count, Rgb from, Rgb to) {
+    for (int i = 0; i < count; ++i) {
+      const auto mix = [&](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(a + (b - a) * i / (count > 1 ? count - 1 : 1));
+      };
+      set(first + i, Rgb{mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)});
+    }
+  }
+  const Bytes& bytes() const { return bytes_; }
+
+ private:
+  Bytes bytes_;
 };
 
 inline constexpr uint8_t kDigitColour = 15;

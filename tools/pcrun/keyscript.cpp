@@ -8,6 +8,18 @@
 
 namespace pcrun {
 
+namespace {
+
+// A word of the script as a message quotes it: a NUL byte shows as \0, so the
+// message is not cut there.
+std::string shown(const std::string& word) {
+  std::string out;
+  for (const char c : word) out += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return "'" + out + "'";
+}
+
+}  // namespace
+
 bool parse_key_script(const std::string& text, std::vector<pc::KeyEvent>* events,
                       std::string* error) {
   std::istringstream in(text);
@@ -25,10 +37,10 @@ bool parse_key_script(const std::string& text, std::vector<pc::KeyEvent>* events
     };
     if (!(words >> action >> key) || (words >> extra)) return fail("expected <ms> down|up|tap <key>");
     if (ms_word.find_first_not_of("0123456789") != std::string::npos || ms_word.size() > 12)
-      return fail("'" + ms_word + "' is not a time in milliseconds");
+      return fail(shown(ms_word) + " is not a time in milliseconds");
     const uint64_t ms = std::stoull(ms_word);
     const auto code = pc::key_by_name(key);
-    if (!code) return fail("unknown key '" + key + "'");
+    if (!code) return fail("unknown key " + shown(key));
     const pc::KeyEvent down{pc::ms_to_clocks(ms), code->code, code->flags};
     pc::KeyEvent up{pc::ms_to_clocks(ms), code->code,
                     static_cast<uint8_t>(code->flags | pc::kKeyRelease)};
@@ -41,7 +53,7 @@ bool parse_key_script(const std::string& text, std::vector<pc::KeyEvent>* events
       up.time = pc::ms_to_clocks(ms + kTapMs);
       events->push_back(up);
     } else {
-      return fail("'" + action + "' is not down, up or tap");
+      return fail(shown(action) + " is not down, up or tap");
     }
   }
   std::stable_sort(events->begin(), events->end(),

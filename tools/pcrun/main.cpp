@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -33,13 +34,15 @@ constexpr int kCannotStart = 127;
 constexpr int64_t kVirtualStartTime = 802008000;
 
 const char kHelp[] =
-    "usage: pcrun [options] PROGRAM [WORD...]\n"
+    "usage: pcrun [options] [--] PROGRAM [WORD...]\n"
     "Runs PROGRAM (from the current folder) on a new machine and exits with its exit code.\n"
     "\n"
     "  --virtual            virtual time: the run is deterministic and as fast as it goes\n"
     "  --headless           no window and no speakers\n"
     "  --keys FILE          key script: lines \"<ms> down|up|tap <key>\"\n"
     "  --snap MS:FILE.png   the screen at MS milliseconds, as the player sees it (repeatable)\n"
+    "  --snap MS:FILE.cells the 4000 bytes of text memory at MS milliseconds: character and\n"
+    "                       attribute of the 80 by 25 cells from the top left\n"
     "  --capture DIR        logs of mode changes, FM writes, MIDI bytes, effects, CD commands\n"
     "  --limit-ms N         end the chain at N ms of virtual time (exit code 124)\n"
     "  --drive-c DIR        the folder that c:\\ names (default: ./drive-c)\n"
@@ -51,6 +54,7 @@ const char kHelp[] =
     "                       the Sound Blaster's base port (hex) and IRQ (default: 220,5)\n"
     "  --no-sound-card      no Sound Blaster answers\n"
     "  --help               this text\n"
+    "  --                   ends the options: the next word is the program\n"
     "\n"
     "Exit codes: the program's own; 124 when the time limit was met; 2 for a usage\n"
     "error; 127 when the program cannot be started; 128+N when it died of signal N.\n";
@@ -64,6 +68,12 @@ bool copy_string(char* dst, size_t size, const std::string& src) {
   if (src.size() >= size) return false;
   memcpy(dst, src.c_str(), src.size() + 1);
   return true;
+}
+
+// A path the machine keeps in a field of that size; one too long for it is a
+// usage error that names it.
+void copy_path(char* dst, size_t size, const std::string& path) {
+  if (!copy_string(dst, size, path)) usage_error(path + ": " + strerror(ENAMETOOLONG));
 }
 
 std::string absolute(const std::string& path) {
@@ -107,6 +117,18 @@ bool read_file(const std::string& path, std::string* text) {
   return ok;
 }
 
+bool ends_with(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool write_cells(const std::string& path, const uint8_t* text, size_t size, std::string* error) {
+  FILE* f = fopen(path.c_str(), "wb");
+  bool ok = f && fwrite(text, 1, size, f) == size;
+  if (f) ok = fclose(f) == 0 && ok;
+  if (!ok) *error = "cannot write " + path + ": " + strerror(errno);
+  return ok;
+}
+
 struct SnapRequest {
   uint64_t ms;
   std::string path;
@@ -126,6 +148,10 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--") {
+      ++i;
+      break;
+    }
     if (a.empty() || a[0] != '-') break;
     const auto value = [&]() -> std::string {
       if (i + 1 >= argc) usage_error(a + " needs a value");
@@ -146,8 +172,10 @@ int main(int argc, char** argv) {
       uint64_t ms = 0;
       if (colon == std::string::npos || !parse_number(v.substr(0, colon), &ms) ||
           colon + 1 >= v.size())
-        usage_error("--snap takes MS:FILE.png, not '" + v + "'");
+        usage_error("--snap takes MS:FILE.png or MS:FILE.cells, not '" + v + "'");
       snaps.push_back({ms, absolute(v.substr(colon + 1))});
+      if (snaps.back().path.size() >= sizeof(pc::Snap::path))
+        usage_error(snaps.back().path + ": " + strerror(ENAMETOOLONG));
     } else if (a == "--capture") {
       capture = value();
     } else if (a == "--limit-ms") {
@@ -188,23 +216,23 @@ int main(int argc, char** argv) {
   std::vector<pc::KeyEvent> keys;
   if (!keys_file.empty()) {
     std::string text, error;
-    if (!read_file(keys_file, &text)) usage_error("cannot read the key script " + keys_file);
+    if (!read_file(keys_file, &text))
+      usage_error("cannot read the key script " + keys_file + ": " + strerror(errno));
     if (!pcrun::parse_key_script(text, &keys, &error))
       usage_error(keys_file + ": " + error);
   }
   if (!capture.empty()) {
-    mkdir(capture.c_str(), 0777);
+    const bool made = mkdir(capture.c_str(), 0777) == 0;
+    const int why = made ? 0 : errno;
     struct stat st{};
     if (stat(capture.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-      usage_error("cannot make the capture folder " + capture);
+      usage_error("cannot make the capture folder " + capture + ": " + strerror(why ? why : ENOTDIR));
   }
   mkdir(drive_c.c_str(), 0777);
   settings.start_unix_time = settings.virtual_time ? kVirtualStartTime : ::time(nullptr);
-  if (!copy_string(settings.drive_c, sizeof settings.drive_c, absolute(drive_c)) ||
-      !copy_string(settings.cd_dir, sizeof settings.cd_dir, cd.empty() ? "" : absolute(cd)) ||
-      !copy_string(settings.capture_dir, sizeof settings.capture_dir,
-                   capture.empty() ? "" : absolute(capture)))
-    usage_error("a folder name is too long");
+  copy_path(settings.drive_c, sizeof settings.drive_c, absolute(drive_c));
+  copy_path(settings.cd_dir, sizeof settings.cd_dir, cd.empty() ? "" : absolute(cd));
+  copy_path(settings.capture_dir, sizeof settings.capture_dir, capture.empty() ? "" : absolute(capture));
   if (!settings.headless && !pc::display_available())
     usage_error("no display to open the window on (DISPLAY is not set); use --headless");
 
@@ -224,6 +252,7 @@ int main(int argc, char** argv) {
   m->real_epoch_ns = pc::monotonic_ns();
   // The machine boots into text mode.
   m->vga.mode = 0x03;
+  m->vga.cursor_shape = pc::kTextCursorShape;
   pc::default_palette(0x03, m->vga.dac);
   for (size_t k = 0; k < sizeof m->text; k += 2) {
     m->text[k] = ' ';
@@ -263,13 +292,17 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(snaps[k].ms), s.path);
       pc::take_snapshot(*m, s);
     }
-    if (s.mode == 0x03 && !have_font) {
+    if (s.mode == 0x03 && !have_font && !ends_with(s.path, ".cells")) {
       fprintf(stderr, "pcrun: %s\n", font_error.c_str());
       code = code ? code : 1;
       continue;
     }
     std::string error;
-    if (!pcrun::write_png(s.path, pc::render_screen(s.mode, s.dac, s.vram, s.text, &font), &error)) {
+    const bool written =
+        ends_with(s.path, ".cells")
+            ? write_cells(s.path, s.text, sizeof s.text, &error)
+            : pcrun::write_png(s.path, pc::render_screen(s.mode, s.dac, s.vram, s.text, &font), &error);
+    if (!written) {
       fprintf(stderr, "pcrun: %s\n", error.c_str());
       code = code ? code : 1;
     }

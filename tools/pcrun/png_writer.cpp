@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -15,10 +16,12 @@ bool write_png(const std::string& path, const pc::Picture& picture, std::string*
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
+  errno = 0;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
+    const int why = errno;
     png_destroy_write_struct(&png, &info);
     fclose(f);
-    *error = path + ": cannot write the picture";
+    *error = path + ": " + (why ? strerror(why) : "cannot write the picture");
     return false;
   }
   png_init_io(png, f);
@@ -30,7 +33,11 @@ bool write_png(const std::string& path, const pc::Picture& picture, std::string*
     png_write_row(png, picture.rgb.data() + static_cast<size_t>(y) * picture.width * 3);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return fclose(f) == 0;
+  if (fclose(f) != 0) {
+    *error = path + ": " + strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace pcrun
