@@ -36,6 +36,8 @@ void ReadPalette() {
   }
 }
 
+void FadeStep(int step) { write_scaled(step); }
+
 void FadeFromBlack() {
   for (int i = 0; i <= 100; ++i) write_scaled(i);
 }

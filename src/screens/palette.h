@@ -25,5 +25,8 @@ void WriteScaled(int step);
 // 100 steps from Palette down to 1/100 of it (black for 6-bit values), without
 // a pause between them and without a last all-zero write.
 void FadeToBlack();
+// One step of a fade: every entry of Palette at step/100 of its value, from
+// write index 0; for fades paced by their caller.
+void FadeStep(int step);
 
 }  // namespace screens

@@ -1,0 +1,23 @@
+#include "screens/voice_wait.h"
+
+#include "pc/clock.h"
+#include "pc/context.h"
+#include "sound/timer.h"
+#include "sound/voice.h"
+
+namespace screens {
+
+uint32_t VoiceTicks(const uint8_t* voice) {
+  constexpr uint64_t kClocksPerTick = 8192;
+  const uint64_t samples = voice[0] | voice[1] << 8;
+  const uint64_t us_per_sample = 256 - voice[2];
+  return static_cast<uint32_t>(samples * us_per_sample * pc::kPitHz / (1000000 * kClocksPerTick) + 1);
+}
+
+void WaitVoiceEnd(const uint8_t* last) {
+  if (!last) return;
+  const uint32_t from = sound::getclock(), bound = VoiceTicks(last) + 100;
+  while (sound::ifvoice() && sound::getclock() - from < bound) pc::ctx().timebase.idle();
+}
+
+}  // namespace screens
