@@ -13,10 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In every run; a flow adds the title and the stage it plays.
 constexpr size_t kRecordFileBytes = 56;  // seven records: score, name, stage
 
-const std::vector<std::string> kReal = {"emsprobe.ovp", "discscan.ovp", "continue.ovp", "best.ovp"};
+// In every run; a flow adds its title, stages and ending.
+const std::vector<std::string> kReal = {"emsprobe.ovp", "discscan.ovp", "logo.ovp", "jov.ovp",
+                                        "rosk.ovp",     "continue.ovp", "best.ovp"};
 
 void lay_chain(const test::GameFolder& game) {
   test::lay_fakes(game);
@@ -220,32 +221,57 @@ TEST(RealChain, LeftAloneTheTitlePlaysTheDemosByTurnsAndTwoRunsAreAlike) {
   lay_chain(game);
   test::lay_real(game, "title.ovp");
   test::lay_real(game, "stage1.ovp");
-  std::string first_log, first_snaps;
-  for (int run = 0; run < 2; ++run) {
+  const auto run = [&](long limit_ms, std::vector<std::string> snaps) {
     fs::remove(game.file("fake.log"));
     fs::remove_all(game.file("cap"));
-    const test::RunResult r =
-        game.pcrun({"--virtual", "--headless", "--limit-ms", "70000", "--capture", "cap", "--snap", "30000:demo.png",
-                    "--snap", "55000:best.png", "--snap", "60000:title.png", "vorlask"});
-    ASSERT_EQ(r.exit_code, 124) << r.err;
-    const std::vector<std::string> runs = runs_from(game, "cap/exec.log", "title.ovp");
-    const std::vector<std::string> expected = {
+    std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", std::to_string(limit_ms),
+                                     "--capture", "cap"};
+    for (const auto& s : snaps) args.insert(args.end(), {"--snap", s});
+    args.push_back("vorlask");
+    return game.pcrun(args);
+  };
+  // The screens' times from a first run, until the second table has shown.
+  ASSERT_EQ(run(300000, {}).exit_code, 124);
+  const std::vector<test::Exec> first = test::parse_exec_log(game.read("cap/exec.log"));
+  std::vector<const test::Exec*> demos, tables, titles;
+  for (const auto& e : first) {
+    if (e.name == "stage1.ovp") demos.push_back(&e);
+    if (e.name == "best.ovp") tables.push_back(&e);
+    if (e.name == "title.ovp") titles.push_back(&e);
+  }
+  ASSERT_GE(tables.size(), 2u);
+  ASSERT_GE(titles.size(), 2u);
+  ASSERT_FALSE(demos.empty());
+  const long end = tables[1]->end_ms + 500;
+  const std::vector<std::string> snaps = {std::to_string(demos[0]->start_ms + 20000) + ":demo.png",
+                                          std::to_string(tables[0]->start_ms + 1000) + ":best.png",
+                                          std::to_string(titles[1]->start_ms + 6000) + ":title.png"};
+  std::string first_log, first_snaps;
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(run(end, snaps).exit_code, 124);
+    std::vector<std::string> expected = {
         "title.ovp [TITLE] [MIDI] [SOUNDBLASTER] -> 2",
         "stage1.ovp [2] [SOUNDBLASTER] [MIDI] [NOTCONT.] -> 0",
         "best.ovp [DEMO] [MIDI] -> 0",
         "title.ovp [TITLE] [MIDI] [SOUNDBLASTER] -> 2",
         "stage3.ovp [2] [SOUNDBLASTER] [MIDI] [NOTCONT.] -> 0",
         "best.ovp [DEMO] [MIDI] -> 0"};
-    ASSERT_GE(runs.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(runs.begin(), runs.begin() + static_cast<long>(expected.size())), expected);
+    // The probe, the logos and the intro, then the idle titles; the next title
+    // starts as the chain's time runs out.
+    std::vector<std::string> runs = runs_from(game, "cap/exec.log", "emsprobe.ovp");
+    ASSERT_GE(runs.size(), 4 + expected.size());
+    runs.resize(4 + expected.size());
+    expected.insert(expected.begin(), {"emsprobe.ovp -> 0", "logo.ovp -> 0", "jov.ovp -> 0",
+                                       "rosk.ovp [MIDI] [SOUNDBLASTER] -> 0"});
+    EXPECT_EQ(runs, expected);
     const std::string log = game.read("cap/exec.log"),
-                      snaps = game.read("demo.png") + game.read("best.png") + game.read("title.png");
-    if (run == 0) {
+                      shots = game.read("demo.png") + game.read("best.png") + game.read("title.png");
+    if (k == 0) {
       first_log = log;
-      first_snaps = snaps;
+      first_snaps = shots;
     } else {
       EXPECT_EQ(log, first_log);
-      EXPECT_TRUE(snaps == first_snaps);
+      EXPECT_TRUE(shots == first_snaps);
     }
   }
 }
