@@ -13,10 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In every run; a flow adds the title and the stage it plays.
 constexpr size_t kRecordFileBytes = 56;  // seven records: score, name, stage
 
-const std::vector<std::string> kReal = {"emsprobe.ovp", "discscan.ovp", "continue.ovp", "best.ovp"};
+// In every run; a flow adds its title, stages and ending.
+const std::vector<std::string> kReal = {"emsprobe.ovp", "discscan.ovp", "logo.ovp", "jov.ovp",
+                                        "rosk.ovp",     "continue.ovp", "best.ovp"};
 
 void lay_chain(const test::GameFolder& game) {
   test::lay_fakes(game);
@@ -76,9 +77,9 @@ struct Flow {
   std::string script;             // the fakes' answers
   std::vector<KeyStep> steps;
   std::vector<std::string> runs;  // from the first title on: "<name> [w1] .. -> <code>"
-  const char* state_file;         // where the last stage kept it
-  const char* not_there;          // and where it does not
-  bool cd_music = false;
+  const char* state_file;         // where the last stage kept it (nullptr: none written)
+  const char* not_there;          // where it is not
+  int cd_track = 0;  // the CD track the stage plays (the CD edition)
   bool zero_records = false;  // a record file of seven 0 scores laid, the new first entry checked
 };
 
@@ -98,7 +99,7 @@ std::vector<std::string> LostAt(int n, const char* word, const std::string& musi
   const char* const early[] = {"0", "STAGE2", "0", "STAGE4"};
   std::vector<std::string> runs = {TitleRun(music, 0)};
   for (int k = 1; k < n; ++k) runs.push_back(StageRun(k, early[k - 1], music, k == 1 ? "NOTCONT" : "NOTCONT.", 1));
-  runs.push_back(StageRun(n, word, music, "NOTCONT.", 2));
+  runs.push_back(StageRun(n, word, music, n == 1 ? "NOTCONT" : "NOTCONT.", 2));
   runs.insert(runs.end(), rest.begin(), rest.end());
   runs.push_back("best.ovp [" + std::to_string(n) + "] [" + music + "] -> 0");
   runs.push_back(TitleRun(music, 1));
@@ -112,6 +113,19 @@ std::vector<std::string> LostTwiceAt(int n, const char* word, const std::string&
 
 const std::string kBefore4 = "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1";
 const std::string kBefore5 = kBefore4 + "\nstage4.ovp 1";
+// Esc 4 s into stage 1 quits it.
+const KeyStep kEscInStageOne = {"stage1.ovp", 0, {{4000, "tap Esc"}}};
+const std::vector<std::string> kSixCleared = {
+    TitleRun("MIDI", 0),
+    StageRun(1, "0", "MIDI", "NOTCONT", 1),
+    StageRun(2, "STAGE2", "MIDI", "NOTCONT.", 1),
+    StageRun(3, "0", "MIDI", "NOTCONT.", 1),
+    StageRun(4, "STAGE4", "MIDI", "NOTCONT.", 1),
+    StageRun(5, "STAGE5", "MIDI", "NOTCONT.", 1),
+    StageRun(6, "STAGE6", "MIDI", "NOTCONT.", 1),
+    "ending.ovp [MIDI] -> 0",
+    "best.ovp [7] [MIDI] -> 0",
+    TitleRun("MIDI", 1)};
 const Flow kFlows[] = {
     {"StageFour", "vorlask", {}, {"title.ovp", "stage4.ovp"}, kBefore4, {kStart, kTakeACredit, kQuit},
      LostTwiceAt(4, "STAGE4", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
@@ -119,10 +133,16 @@ const Flow kFlows[] = {
      LostTwiceAt(5, "STAGE5", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
     {"StageFiveOnTheCdEdition", "vorlaskcd", {"--cd", VORLASK_GAME_DIR "/disc"}, {"title.ovp", "stage5.ovp"},
      kBefore5, {kStart, kTakeACredit, kQuit}, LostTwiceAt(5, "STAGE5", "CD"), "drive-c/vorlask/vorlask.stt",
-     "vorlask.stt", true},
-    {"ANameEnteredAtTheTable", "vorlask", {}, {"title.ovp", "stage4.ovp"}, kBefore4, {kStart, kName, kQuit},
-     LostAt(4, "STAGE4", "MIDI", {"continue.ovp [2] -> 0"}), "vorlask.stt", "drive-c/vorlask/vorlask.stt", false,
-     true},
+     "vorlask.stt", 10},
+    {"ANameEnteredAtTheTable", "vorlask", {}, {"title.ovp", "stage1.ovp"}, "", {kStart, kName, kQuit},
+     LostAt(1, "0", "MIDI", {"continue.ovp [2] -> 0"}), "vorlask.stt", "drive-c/vorlask/vorlask.stt", 0, true},
+    {"EscInStageOneBackToTheTitle", "vorlask", {}, {"title.ovp", "stage1.ovp"}, "", {kStart, kEscInStageOne, kQuit},
+     {TitleRun("MIDI", 0), StageRun(1, "0", "MIDI", "NOTCONT", 0), TitleRun("MIDI", 1)}, nullptr, "vorlask.stt"},
+    {"EscInStageOneOnTheCdEdition", "vorlaskcd", {"--cd", VORLASK_GAME_DIR "/disc"}, {"title.ovp", "stage1.ovp"}, "",
+     {kStart, kEscInStageOne, kQuit}, {TitleRun("CD", 0), StageRun(1, "0", "CD", "NOTCONT", 0), TitleRun("CD", 1)},
+     nullptr, "vorlask.stt", 2},
+    {"TheEndingAfterSixClears", "vorlask", {}, {"title.ovp", "ending.ovp"}, kBefore5 + "\nstage5.ovp 1\nstage6.ovp 1@500",
+     {kStart, kQuit}, kSixCleared, "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
 };
 
 class RealChain : public testing::TestWithParam<Flow> {};
@@ -135,47 +155,57 @@ TEST_P(RealChain, Plays) {
   game.write("fake.txt", f.script + "\n");
   // Each run starts afresh: the fakes' answers from the first, no state file, and
   // for the CD edition drive C as the installer leaves it.
-  const auto run = [&](const std::string& keys) {
+  const auto run = [&](const std::string& keys, long limit_ms) {
     fs::remove(game.file("fake.log"));
     fs::remove_all(game.file("drive-c"));
     fs::remove_all(game.file("cap"));
     fs::remove(game.file("vorlask.stt"));
     if (f.zero_records) game.write("vorlask.rcd", std::string(kRecordFileBytes, '\0'));
-    if (f.cd_music) {
+    if (std::string(f.program) == "vorlaskcd") {
       EXPECT_EQ(game.pcrun({"--virtual", "--headless", "install.ovp", "CD"}).exit_code, 0);
     }
     game.write("keys.txt", keys);
-    std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", "300000", "--capture", "cap",
-                                     "--keys",    "keys.txt"};
+    std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", std::to_string(limit_ms),
+                                     "--capture", "cap",        "--keys",     "keys.txt"};
     args.insert(args.end(), f.options.begin(), f.options.end());
     args.push_back(f.program);
     return game.finish(game.start_pcrun(args), 120);
   };
-  // Each step's time from the run with the keys before it: a key changes nothing
-  // before its time.
+  constexpr long kLimitMs = 300000;
+  // Each step's time from the run with the keys before it (a key changes nothing
+  // before its time), run no longer than it takes to get there.
   std::string keys;
   for (const KeyStep& step : f.steps) {
-    run(keys);
     long start = -1;
-    int seen = 0;
-    for (const auto& e : test::parse_exec_log(game.read("cap/exec.log")))
-      if (e.name == step.program && seen++ == step.occurrence) start = e.start_ms;
+    for (long limit = 20000; start < 0 && limit <= kLimitMs; limit *= 2) {
+      run(keys, limit);
+      int seen = 0;
+      for (const auto& e : test::parse_exec_log(game.read("cap/exec.log")))
+        if (e.name == step.program && seen++ == step.occurrence) start = e.start_ms;
+    }
     ASSERT_GE(start, 0) << step.program << " " << step.occurrence;
     for (const auto& [offset, key] : step.keys) keys += std::to_string(start + offset) + " " + key + "\n";
   }
-  const test::RunResult r = run(keys);
+  const test::RunResult r = run(keys, kLimitMs);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(runs_from(game, "cap/exec.log", "title.ovp"), f.runs);
   EXPECT_EQ(runs_from(game, "cap/exec.log", "emsprobe.ovp").front(), "emsprobe.ovp -> 0");
-  EXPECT_EQ(fs::file_size(game.file(f.state_file)), 60u);
+  if (f.state_file) {
+    EXPECT_EQ(fs::file_size(game.file(f.state_file)), 60u);
+  }
   EXPECT_FALSE(game.exists(f.not_there));
-  EXPECT_EQ(game.read("cap/cd.log").find(" play ") != std::string::npos, f.cd_music);
+  const std::string cd = game.read("cap/cd.log");
+  if (f.cd_track) {
+    EXPECT_NE(cd.find(" play " + std::to_string(f.cd_track) + " "), std::string::npos) << cd;
+  } else {
+    EXPECT_EQ(cd, "");
+  }
   if (f.zero_records) {
     const std::string state = game.read(f.state_file), records = game.read("vorlask.rcd");
     ASSERT_EQ(records.size(), kRecordFileBytes);
     EXPECT_EQ(records.substr(0, 4), state.substr(12, 4));  // the score
-    EXPECT_EQ(records.substr(4, 4), std::string("ABC\x04", 4));
+    EXPECT_EQ(records.substr(4, 4), std::string("ABC\x01", 4));
     EXPECT_EQ(records.substr(8), std::string(kRecordFileBytes - 8, '\0'));
   }
 }
@@ -183,36 +213,65 @@ TEST_P(RealChain, Plays) {
 INSTANTIATE_TEST_SUITE_P(Launcher, RealChain, testing::ValuesIn(kFlows),
                          [](const testing::TestParamInfo<Flow>& info) { return std::string(info.param.name); });
 
-// Left alone, the real title answers idle: the demos of stages 1 and 3 (fakes)
-// by turns, each followed by the real table's demo showing; the same twice.
+// Left alone, the real title answers idle: the demos of stage 1 (real) and
+// stage 3 (a fake) by turns, each followed by the real table's demo showing;
+// the same twice.
 TEST(RealChain, LeftAloneTheTitlePlaysTheDemosByTurnsAndTwoRunsAreAlike) {
   test::GameFolder game;
   lay_chain(game);
   test::lay_real(game, "title.ovp");
-  std::string first_log, first_snaps;
-  for (int run = 0; run < 2; ++run) {
+  test::lay_real(game, "stage1.ovp");
+  const auto run = [&](long limit_ms, std::vector<std::string> snaps) {
     fs::remove(game.file("fake.log"));
     fs::remove_all(game.file("cap"));
-    const test::RunResult r = game.pcrun({"--virtual", "--headless", "--limit-ms", "26000", "--capture", "cap",
-                                          "--snap", "10000:best.png", "--snap", "14000:title.png", "vorlask"});
-    ASSERT_EQ(r.exit_code, 124) << r.err;
-    const std::vector<std::string> runs = runs_from(game, "cap/exec.log", "title.ovp");
-    const std::vector<std::string> expected = {
+    std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", std::to_string(limit_ms),
+                                     "--capture", "cap"};
+    for (const auto& s : snaps) args.insert(args.end(), {"--snap", s});
+    args.push_back("vorlask");
+    return game.pcrun(args);
+  };
+  // The screens' times from a first run, until the second table has shown.
+  ASSERT_EQ(run(300000, {}).exit_code, 124);
+  const std::vector<test::Exec> first = test::parse_exec_log(game.read("cap/exec.log"));
+  std::vector<const test::Exec*> demos, tables, titles;
+  for (const auto& e : first) {
+    if (e.name == "stage1.ovp") demos.push_back(&e);
+    if (e.name == "best.ovp") tables.push_back(&e);
+    if (e.name == "title.ovp") titles.push_back(&e);
+  }
+  ASSERT_GE(tables.size(), 2u);
+  ASSERT_GE(titles.size(), 2u);
+  ASSERT_FALSE(demos.empty());
+  const long end = tables[1]->end_ms + 500;
+  const std::vector<std::string> snaps = {std::to_string(demos[0]->start_ms + 20000) + ":demo.png",
+                                          std::to_string(tables[0]->start_ms + 1000) + ":best.png",
+                                          std::to_string(titles[1]->start_ms + 6000) + ":title.png"};
+  std::string first_log, first_snaps;
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(run(end, snaps).exit_code, 124);
+    std::vector<std::string> expected = {
         "title.ovp [TITLE] [MIDI] [SOUNDBLASTER] -> 2",
         "stage1.ovp [2] [SOUNDBLASTER] [MIDI] [NOTCONT.] -> 0",
         "best.ovp [DEMO] [MIDI] -> 0",
         "title.ovp [TITLE] [MIDI] [SOUNDBLASTER] -> 2",
         "stage3.ovp [2] [SOUNDBLASTER] [MIDI] [NOTCONT.] -> 0",
         "best.ovp [DEMO] [MIDI] -> 0"};
-    ASSERT_GE(runs.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(runs.begin(), runs.begin() + static_cast<long>(expected.size())), expected);
-    const std::string log = game.read("cap/exec.log"), snaps = game.read("best.png") + game.read("title.png");
-    if (run == 0) {
+    // The probe, the logos and the intro, then the idle titles; the next title
+    // starts as the chain's time runs out.
+    std::vector<std::string> runs = runs_from(game, "cap/exec.log", "emsprobe.ovp");
+    ASSERT_GE(runs.size(), 4 + expected.size());
+    runs.resize(4 + expected.size());
+    expected.insert(expected.begin(), {"emsprobe.ovp -> 0", "logo.ovp -> 0", "jov.ovp -> 0",
+                                       "rosk.ovp [MIDI] [SOUNDBLASTER] -> 0"});
+    EXPECT_EQ(runs, expected);
+    const std::string log = game.read("cap/exec.log"),
+                      shots = game.read("demo.png") + game.read("best.png") + game.read("title.png");
+    if (k == 0) {
       first_log = log;
-      first_snaps = snaps;
+      first_snaps = shots;
     } else {
       EXPECT_EQ(log, first_log);
-      EXPECT_TRUE(snaps == first_snaps);
+      EXPECT_TRUE(shots == first_snaps);
     }
   }
 }
