@@ -40,6 +40,8 @@ seeds() {
       perl -e 'print pack("V4 v22", 400, 900, 1200, 123456, 30, 60, 3, (0) x 19)' >"$dir/continued"
       ;;
     disc) cp "$game"/disc/disc.txt "$dir" ;;
+    flic) cp "$game"/jov.qva "$dir" ;;
+    clip) cp "$game"/rosk[0-8].qva "$dir" ;;
     keyscript)
       printf '# a tap holds a key for 100 ms\n1000 tap A\n2000 down Up\n2200 up Up\n3000 down Esc\n' >"$dir/keys"
       printf '0 down Alt\n500 tap F1\n900 tap Enter\n950 up Alt\n' >"$dir/fire"

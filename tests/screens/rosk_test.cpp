@@ -20,6 +20,9 @@ using screens_test::Words;
 
 constexpr double kTickMs = 8192.0 * 1000 / 1193182;
 constexpr int kClips = 9;
+// Where a voice file's samples begin: its header, the block's header, the
+// time constant and the packing byte.
+constexpr size_t kVoiceSamples = 26 + 4 + 2;
 
 std::string game_file(const std::string& name) {
   std::ifstream in(std::string(VORLASK_GAME_DIR) + "/" + name, std::ios::binary);
@@ -209,18 +212,27 @@ TEST(Rosk, WithMidiAndEffectsTheSongsPlayUntilTheSilenceAndTheEffectsAreHeard) {
   EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](uint32_t t) { return t >= 5235 && t < 5300; }))
       << "the main song from frame 50";
   EXPECT_LE(notes.back(), i.start[8][22] + 1) << "silence from the last clip's frame 22";
-  bool wav = false;
-  for (const auto& entry : std::filesystem::directory_iterator(f.file("cap")))
-    if (entry.path().extension() == ".wav") wav = std::filesystem::file_size(entry.path()) > 20000;
-  EXPECT_TRUE(wav) << "the effects in the capture";
+  // The effects that start alone, in their order: their first samples stand
+  // in the played sound as they are in the files.
+  const std::string pcm = f.read("cap/effects-1.wav");
+  ASSERT_GT(pcm.size(), 44u);
+  size_t at = 44;
+  for (const char* name : {"flight1.wvz", "missile.wvz", "exp1.wvz", "exp2.wvz"}) {
+    const std::string opening = game_file(name).substr(kVoiceSamples, 200);
+    const size_t found = pcm.find(opening, at);
+    ASSERT_NE(found, std::string::npos) << name << " after byte " << at;
+    at = found + opening.size();
+  }
 }
 
-TEST(Rosk, OnTheFmChipTheSongsPlayAndACardAtAnotherIrqStillEnds) {
+TEST(Rosk, OnTheFmChipOrAnMt32TheSongsPlayAndACardAtAnotherIrqStillEnds) {
   const Intro& i = intro();
   test::GameFolder f;
   const Words cap = {"--capture", f.file("cap")};
   EXPECT_TRUE(ends_between(f, "", cap, {"rosk.ovp", "ADLIB", "SOUNDBLASTER"}, 0, i.ms(i.end - 3), i.ms(i.end + 3)));
   EXPECT_GT(f.read("cap/fm.log").size(), 1000u);
+  EXPECT_TRUE(ends_between(f, "", cap, {"rosk.ovp", "MIDI2", "NONE"}, 0, i.ms(i.end - 3), i.ms(i.end + 3)));
+  EXPECT_FALSE(note_on_ticks(f).empty());
   const test::RunResult r =
       run(f, "", {"--sound-card", "220,7", "--limit-ms", std::to_string(i.ms(i.end + 2000))}, {"rosk.ovp", "NONE", "SOUNDBLASTER"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
