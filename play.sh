@@ -16,8 +16,15 @@ cd "$build/game"
 if [ "${1:-}" = setup ]; then
   exec ./pcrun setup.ovp
 fi
-if [ -x vorlask ]; then
+# The launcher plays the whole game once every program it starts is built.
+missing=""
+for p in vorlask emsprobe.ovp discscan.ovp logo.ovp jov.ovp rosk.ovp title.ovp stage1.ovp stage2.ovp \
+    stage3.ovp stage4.ovp stage5.ovp stage6.ovp continue.ovp best.ovp ending.ovp; do
+  [ -x "$p" ] || missing="$missing $p"
+done
+if [ -z "$missing" ]; then
   exec ./pcrun --cd disc vorlask
 fi
-# Until the launcher is built, play the stage that is: stage 5 with effects and MIDI music.
+# Until then, play the stage that is: stage 5 with effects and MIDI music.
+echo "play.sh: not built yet:$missing; playing stage 5 on its own." >&2
 exec ./pcrun --cd disc stage5.ovp STAGE5 SOUNDBLASTER MIDI NOTCONT

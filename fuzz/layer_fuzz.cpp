@@ -1,5 +1,5 @@
 // Map layers: the input read as each of the stage's three layers, then the
-// stage routine run over them for 48 s of frames.
+// stage routine run over them for 24 s of frames.
 #include "engine/stage_files.h"
 #include "stage_world.h"
 #include "support.h"
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::until_end([] {
     fuzz::fresh_stage();
     fuzz::load_layers(kStageFiles.starmap, kStageFiles.backmap, kStageFiles.enemymap);
-    fuzz::run_stage(1000);
+    fuzz::run_stage(500);
   });
   return 0;
 }

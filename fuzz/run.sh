@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Runs every fuzz target, all at once, from seeds made of the generated game files.
-#   fuzz/run.sh FUZZ_BUILD GAME_FOLDER [libFuzzer option...]
+# Builds the fuzz targets (clang, in build/fuzz) and runs every one of them at
+# once, from seeds made of the generated game files.
+#   fuzz/run.sh GAME_FOLDER [libFuzzer option...]
 # test.sh gives a fixed number of runs (-runs=N); bench/README.md tells how to
 # run them for longer. A finding fails the run: its input is kept as
-# FUZZ_BUILD/findings/<target>-crash-..., and its report is printed.
+# build/fuzz/findings/<target>-crash-..., and its report is printed.
 set -euo pipefail
-build=$(realpath "$1")
-game=$(realpath "$2")
-shift 2
+cd "$(dirname "$0")/.."
+game=$(realpath "$1")
+shift
+build=$PWD/build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLASK_SANITIZE=ON \
+  -DVORLASK_FUZZ=ON -DVORLASK_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz
 targets="$build/fuzz"
 work="$build/fuzz-work"
 rm -rf "$work"
 mkdir -p "$work" "$build/findings"
 
-# seeds TARGET: the target's seed folder, filled from the game files.
+# seeds TARGET: the target's seed folder, filled from the game files. A new
+# target (fuzz/CMakeLists.txt) adds its case here.
 seeds() {
   local dir="$work/$1/seeds"
   mkdir -p "$dir" "$work/$1/corpus"
@@ -42,6 +48,11 @@ seeds() {
     disc) cp "$game"/disc/disc.txt "$dir" ;;
     flic) cp "$game"/jov.qva "$dir" ;;
     clip) cp "$game"/rosk[0-8].qva "$dir" ;;
+    records)
+      # The default table: seven scores (4 bytes, low byte first), names and stages.
+      perl -e 'print pack("(V a3 C)7", 4000, "QVA", 3, 3500, "QVA", 3, 3000, "QVA", 2, 2500, "QVA", 2,
+        2000, "QVA", 2, 1500, "QVA", 1, 1000, "QVA", 1)' >"$dir/default"
+      ;;
     keyscript)
       printf '# a tap holds a key for 100 ms\n1000 tap A\n2000 down Up\n2200 up Up\n3000 down Esc\n' >"$dir/keys"
       printf '0 down Alt\n500 tap F1\n900 tap Enter\n950 up Alt\n' >"$dir/fire"
@@ -54,7 +65,8 @@ pids=()
 for exe in "$targets"/*_fuzz; do
   name=$(basename "$exe" _fuzz)
   dir=$(seeds "$name")
-  (cd "$work/$name" && VORLASK_FUZZ_GAME="$game" "$exe" "$@" \
+  # An input that runs a minute is a hang, and a finding.
+  (cd "$work/$name" && VORLASK_FUZZ_GAME="$game" "$exe" -timeout=60 "$@" \
     -artifact_prefix="$build/findings/$name-" "$work/$name/corpus" "$dir" >log 2>&1) &
   pids+=("$!:$name")
 done

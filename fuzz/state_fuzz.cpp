@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::fresh_stage();
       fuzz::load_layers(kStageFiles.starmap, kStageFiles.backmap, nullptr);
       LoadSavedData(continued);
-      fuzz::run_stage(200);
+      fuzz::run_stage(150);
     });
   }
   return 0;

@@ -5,14 +5,8 @@
 #include "stage5/enemy_math.h"
 
 void Collide2() {
-  const PlayerDefine& p = Player;
-  const int qw = (p.width / 2) / 2, qh = (p.height / 2) / 2, H = p.height / 2;
   int16_t hx = 0, hy = 0;
-  if (!ProbeEnemy(p.x, p.y, {{qw, 0}, {-qw, 0}, {qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3}, {qw, H - 3},
-                       {-qw, -H + 3}, {-qw, H - 3}},
-                   hx, hy)) {
-    return;
-  }
+  if (!ShipMeetsEnemy(hx, hy)) return;
   for (int16_t i = 0; i < kEnemyCount; ++i) {
     EnemyDefine& e = Enemy[i];
     if (e.state == 1 && Contains(BoxOf(e), hx, hy)) {

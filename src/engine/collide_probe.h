@@ -26,6 +26,16 @@ inline bool ProbeEnemy(int16_t x, int16_t y, std::initializer_list<Offset> offse
   return found;
 }
 
+// The last of the ship's ten ramming probes that finds an enemy colour.
+inline bool ShipMeetsEnemy(int16_t& hx, int16_t& hy) {
+  const PlayerDefine& p = Player;
+  const int qw = (p.width / 2) / 2, qh = (p.height / 2) / 2, H = p.height / 2;
+  return ProbeEnemy(p.x, p.y,
+                    {{qw, 0}, {-qw, 0}, {qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3}, {qw, H - 3},
+                     {-qw, -H + 3}, {-qw, H - 3}},
+                    hx, hy);
+}
+
 inline bool AnyWall(std::initializer_list<Offset> points, int16_t x, int16_t y) {
   for (Offset o : points) {
     if (Point(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), kWallLo, kWallHi)) return true;
@@ -54,3 +64,21 @@ void Strike(int16_t power, Pick pick) {
 
 // An enemy shot used up by a hit: the ground burst for kinds 4 and 10.
 inline void EndShot(EnemyShotDefine& s) { s.state = s.kind == 4 || s.kind == 10 ? 3 : 2; }
+
+// The ship takes enemy shot i by its form.
+inline void ShipTakesShot(int16_t i) {
+  if (Player.form == 0) Collide_part1(0, 0, i);
+  else Collide_part2(0, 0, i);
+}
+
+// Whether a shot of one of the point-tested kinds touches the ship's colours.
+inline bool ShotTouchesShip(const EnemyShotDefine& s) {
+  const int16_t hw = static_cast<int16_t>(s.width / 2), hh = static_cast<int16_t>(s.height / 2);
+  const int16_t a = static_cast<int16_t>(s.width / 4), b = static_cast<int16_t>(s.height / 4);
+  const auto at = [&](int dx, int dy) { return OnShip(static_cast<int16_t>(s.x + dx), static_cast<int16_t>(s.y + dy)); };
+  const auto quarters = [&] { return at(-a, -b) || at(a, -b) || at(-a, b) || at(a, b); };
+  if (s.kind == 3) return at(-hw + 2, -hh + 6);
+  if ((s.kind == 4 || s.kind == 10) && s.state == 3) return quarters();
+  if (s.kind == 10) return at(-hw, -hh) || at(hw, -hh) || at(-hw, hh) || at(hw, hh) || quarters();
+  return at(-hw + 2, -hh + 2);
+}

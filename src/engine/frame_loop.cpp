@@ -4,15 +4,11 @@
 
 #include "engine/audio.h"
 #include "engine/cockpit.h"
-#include "engine/graphics.h"
 #include "engine/object_pass.h"
 #include "engine/player.h"
-#include "engine/stage.h"
-#include "engine/state_file.h"
 #include "engine/world.h"
 #include "pc/context.h"
 #include "pc/ports.h"
-#include "stage5/enemy_math.h"
 
 namespace {
 
@@ -20,6 +16,7 @@ struct Cycle {
   int a = 0, k = 0;
 };
 
+#ifndef VORLASK_COPY_AT_ONCE
 void wait_for_no_retrace() {
   while (!VerticalRetrace()) pc::ctx().timebase.idle();
 }
@@ -32,36 +29,24 @@ void colour_cycle(Cycle& c) {
   c.a = (c.a + 2) % 80;
   c.k = (c.k + 1) % 40;
 }
+#endif
 
-void frame(Cycle& cycle, int16_t (&flags)[3]) {
-  const int32_t start = Clock();
-  CentreVoiceWhenIdle();
-  oldenergy = Player.energy;
-  oldpsenergy = Player.psychoenergy;
-  SecondPlayer.oldenergy = SecondPlayer.energy;
-  PutBG();
-  RestoreBack();
-  Stage();
-  SpriteEnemy();
+#ifdef VORLASK_TEST_KEYS
+constexpr bool kTestKeys = true;
+#else
+constexpr bool kTestKeys = false;
+#endif
+
+void frame([[maybe_unused]] Cycle& cycle, int16_t (&flags)[3]) {
+  const int32_t start = FrameStart();
   PlayerMove();
   SpriteETC();
+#ifndef VORLASK_COPY_AT_ONCE
   wait_for_no_retrace();
   colour_cycle(cycle);
   wait_for_no_retrace();
-  GR.Display();
-  PutMessage();
-  PutOutBar();
-  Pause();
-#ifdef VORLASK_TEST_KEYS
-  TestKeys();
 #endif
-  SpecialKey();
-  if (Player.energy != oldenergy) PutEnergyBar();
-  if (Player.psychoenergy != oldpsenergy) PutPsychoEnergyBar();
-  PlayerPart(flags[0], flags[1], flags[2]);
-  random(10);
-  if (musicon == 6) KeepCdPlaying();
-  while (Clock() < start + 7) pc::ctx().timebase.idle();
+  FrameEnd(start, flags, kTestKeys);
 }
 
 // Frames until the stage is cleared, lost or quit.
@@ -83,20 +68,7 @@ int16_t PeluMain(int16_t music) {
   InitPeluMain();
   PutEnergyBar();
   PutPsychoEnergyBar();
-  while (!Break() && !GameOver()) {
-    switch (stage_pass(music)) {
-      case PassEnd::kCleared: SaveData(); return 1;
-      case PassEnd::kLost: SaveData(); return 2;
-      case PassEnd::kQuit: case PassEnd::kNone: return 0;
-    }
-  }
-  return 0;
-}
-
-void SelectStage(int16_t n) {
-  if (n != 1) return;
-  Stage = Stage2;
-  InitStage1();
+  return RunStagePasses(stage_pass, music);
 }
 
 int16_t VerticalRetrace() { return (pc::inportb(0x3DA) & 0x08) == 0; }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/ship_rules.h"
 #include "engine/sprite_set.h"
 
 class CommonDefine {

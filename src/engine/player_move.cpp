@@ -187,7 +187,7 @@ void PlayerPart(int16_t& flag1, int16_t& flag2, int16_t& flag3) {
     int16_t message;
   };
   for (Part part : {Part{&Player.part1, &flag1, 3}, Part{&Player.part2, &flag2, 1}, Part{&Player.part3, &flag3, 2}}) {
-    if (*part.gauge >= 0) continue;
+    if (Rules::kGaugeMessageAtZero ? *part.gauge > 0 : *part.gauge >= 0) continue;
     *part.gauge = 0;
     if (*part.flag != 0) continue;
     ShowMessage(part.message);

@@ -1,20 +1,9 @@
 #include "engine/state_record.h"
 
-namespace {
-
-bool has_marker(const uint8_t* map, int32_t size, int32_t at) {
-  for (int32_t p = at; p < at + 24; p += 3) {
-    if (p >= 0 && p + 3 <= size && map[p + 2] == 30) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void RestartSearch(const uint8_t* map, int32_t size, int32_t& enemy, int32_t& back, int32_t& star) {
   int32_t s = enemy;
   while (s > 0) {
-    if (has_marker(map, size, s)) break;
+    if (HasRestartMarker(map, size, s)) break;
     s -= 24;
     if (s % 24 != 0) s += 12;
     back = (s / 24) * 9 - 18;

@@ -12,8 +12,9 @@ namespace {
 
 bool fits_as_form1(const PlayerDefine& p) {
   const int w = p.width, h = p.height;
+  const int v = Rules::kTransformFullHeight ? h : h / 2;  // the probes right above and below
   for (int sx : {-1, 1}) {
-    for (auto [dx, dy] : {std::pair{w / 4, -h / 2}, std::pair{w / 3, -h / 3}, std::pair{w / 4, h / 2},
+    for (auto [dx, dy] : {std::pair{w / 4, -v}, std::pair{w / 3, -h / 3}, std::pair{w / 4, v},
                           std::pair{w / 3, h / 3}}) {
       if (Point(static_cast<int16_t>(p.x + sx * dx), static_cast<int16_t>(p.y + dy), kWallLo, kWallHi)) {
         return false;
@@ -42,9 +43,10 @@ int16_t PlayerDefine::SecondAttack() {
         break;
       case 2:
         // The beam's own slots: a finished beam leaves its segments there.
-        for (int k = 0; k < kBeamSegments; ++k) {
+        for (int k = 0; k < Rules::kBeamSegments; ++k) {
           PlayerShotDefine& s = LaunchShot(32 + k, 11, 0, y + 8 * form - 8, 0, 13, 4);
-          s.x = static_cast<int16_t>(x + PSX(0, 0) + s.width / 2 - width / 2);
+          s.x = static_cast<int16_t>(Rules::kBeamStartByShipWidth ? x + PSX(0, 0) + width / Rules::kBeamWidthDivisor
+                                                                  : x + PSX(0, 0) + s.width / 2 - width / 2);
           s.state = k == 0 ? 1 : 3;
         }
         done = true;
@@ -72,7 +74,7 @@ int16_t PlayerDefine::SecondAttack() {
         break;
       case 6:
         energy = static_cast<int16_t>(std::min(130, energy + 50));
-        flash = 10;
+        flash = Rules::kEnergyFlash;
         done = true;
         break;
       case 7:

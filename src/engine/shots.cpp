@@ -198,6 +198,10 @@ void arm_shot(PlayerShotDefine& s) {
 }  // namespace
 
 void PlayerShotDefine::Move() {
+  if (state == 255) {  // a split missile's first frame
+    state = 1;
+    return;
+  }
   switch (kind) {
     case 1: case 3: main_shot(*this); break;
     case 2: missile_shot(*this); break;

@@ -13,8 +13,6 @@
 #include "pc/farheap.h"
 #include "qvaclass/keyboard.h"
 
-int16_t emm_handle = 0;
-
 namespace {
 
 bool is(const char* word, const char* value) { return std::strcmp(word, value) == 0; }
@@ -29,8 +27,6 @@ int16_t music_of(const char* effects, const char* music) {
 }
 
 }  // namespace
-
-void Start() { PlayBuffer = MapBackBuffer(EMM, &emm_handle); }
 
 int main(int argc, char** argv) {
   const auto word = [&](int i) { return i < argc ? argv[i] : ""; };

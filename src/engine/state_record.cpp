@@ -69,3 +69,10 @@ bool ShipInRange(const SavedState& s) {
          within(w[kArmLevel], 0, 2) && within(w[kShotLevel], 0, 2) &&
          within(w[kTransStep], 0, 7) && within(w[kForm2Tilt], 0, 14);
 }
+
+bool HasRestartMarker(const uint8_t* map, int32_t size, int32_t at) {
+  for (int32_t p = at; p < at + 24; p += 3) {
+    if (p >= 0 && p + 3 <= size && map[p + 2] == 30) return true;
+  }
+  return false;
+}

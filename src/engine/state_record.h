@@ -25,6 +25,9 @@ SavedState DecodeState(const uint8_t* bytes);
 // past the ship's tables) make a state file count as missing.
 bool ShipInRange(const SavedState& s);
 
+// Whether one of the eight script records at `at` is a restart marker.
+bool HasRestartMarker(const uint8_t* map, int32_t size, int32_t at);
+
 // Steps the positions back to the last restart marker at or before the enemy
 // position, keeping the three layers in step.
 void RestartSearch(const uint8_t* map, int32_t size, int32_t& enemy, int32_t& back, int32_t& star);

@@ -45,7 +45,8 @@ void PlayerDefine::FirstAttack(int16_t dx, int16_t dy) {
   const int px = x - width / 2 + dx + 8, py = y + dy - 8;
   const int16_t slot = FreeShotSlot(0, 23);
   if (slot >= 0) {
-    LaunchShot(slot, 1, px, py, 10, shotlevel == 0 ? 0 : 78, static_cast<int16_t>(shotlevel == 0 ? 1 : 2));
+    const int power = Rules::kPowerByLevel ? shotlevel + 1 : shotlevel == 0 ? 1 : 2;
+    LaunchShot(slot, 1, px, py, 10, shotlevel == 0 ? 0 : 78, static_cast<int16_t>(power));
     PlayEffect(Effect::kPlayerShot, x);
   }
   if (shotlevel == 2) TriShotAttack(static_cast<int16_t>(px), static_cast<int16_t>(py));
@@ -70,7 +71,10 @@ void PlayerDefine::MissileAttack() {
 }
 
 void PlayerDefine::MissileAttack2(int16_t px, int16_t py) {
-  if (part2 <= 0) return;
+  if (!Rules::kSplitMissileAlways && part2 <= 0) return;
   const int16_t slot = FreeShotSlot(15, 23);
-  if (slot >= 0) missile(slot, px, py, 1);
+  if (slot < 0) return;
+  PlayerShotDefine& s = missile(slot, px, py, 1);
+  // Waiting for the shots' next step: neither drawn nor tested this frame.
+  if (Rules::kSplitMissileAlways) s.state = 255;
 }

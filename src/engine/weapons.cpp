@@ -61,7 +61,7 @@ void recognise(PlayerDefine& p) {
 
 void beam_step(PlayerDefine& p) {
   if (PlayerShot[32].counter >= 14) {
-    p.x = static_cast<int16_t>(p.x > 58 ? p.x - 33 : 25);
+    p.x = static_cast<int16_t>(p.x > Rules::kRecoilAbove ? p.x - 33 : Rules::kRecoilTo);
     const int16_t h2 = static_cast<int16_t>(p.height / 2);
     if (Point(p.x, p.y, kCrushLo, kCrushHi) || Point(p.x, static_cast<int16_t>(p.y - h2), kCrushLo, kCrushHi) ||
         Point(p.x, static_cast<int16_t>(p.y + h2), kCrushLo, kCrushHi)) {
@@ -70,13 +70,13 @@ void beam_step(PlayerDefine& p) {
       for (int i = 32; i <= 38; ++i) PlayerShot[i].state = 0;
     }
   }
-  for (int k = 0; k < kBeamSegments; ++k) {
+  for (int k = 0; k < Rules::kBeamSegments; ++k) {
     PlayerShotDefine& s = PlayerShot[32 + k];
     if (s.state == 3) s.state = 1;
     if (s.state != 1) continue;
     // The table ends with counter 37; the last step shows its last row again.
     const int c = std::min<int>(s.counter, kBeamFrames - 1);
-    s.x = static_cast<int16_t>(p.x + PSX(c, k) + p.width / 2);
+    s.x = static_cast<int16_t>(p.x + PSX(c, k) + p.width / Rules::kBeamWidthDivisor);
     const int entry = PSADR(c, k);
     s.sprite = PlayerShotTable.sprite[entry];
     s.width = PlayerShotTable.width[entry];
@@ -116,14 +116,16 @@ void PlayerDefine::AttackCommon() {
       break;
     default: break;
   }
-  if (laserflag) LineAttack();
-  PlayerShot2Table.Move();
-  if (armcount != 0) {
-    bool flying = false;
-    for (int i = 45; i <= 51; ++i) flying |= PlayerShot[i].kind == 14 && PlayerShot[i].state == 1;
-    if (!flying) armcount = 0;
+  if (!Rules::kWeaponStepsOnlyAlive || state == 1) {
+    if (laserflag) LineAttack();
+    PlayerShot2Table.Move();
+    if (armcount != 0) {
+      bool flying = false;
+      for (int i = 45; i <= 51; ++i) flying |= PlayerShot[i].kind == 14 && PlayerShot[i].state == 1;
+      if (!flying) armcount = 0;
+    }
+    if (missileflag && PlayerShot[41].state == 0 && PlayerShot[42].state == 0) missileflag = 0;
   }
-  if (missileflag && PlayerShot[41].state == 0 && PlayerShot[42].state == 0) missileflag = 0;
   for (PlayerShotDefine& s : PlayerShot) {
     if (s.state != 0) s.Move();
   }

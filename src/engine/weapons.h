@@ -12,6 +12,13 @@ uint8_t PSX(int c, int k);
 int16_t FreeShotSlot(int first, int last);
 
 class PlayerShotDefine;
+class PlayerDefine;
+class EnemyDefine;
+// The arms of form 2: one for each enemy in state 1 that `lockable` passes (the
+// last slot first) within the arm limit, else two untargeted ones.
+void SendArms(PlayerDefine& p, bool (*lockable)(const EnemyDefine&));
+// The form-2 laser's head leaves the ship for the enemy in slot `target`.
+void StartLaser(PlayerDefine& p, int16_t target);
 // The shot's sprite, width and height from a PlayerShotTable entry.
 void ShowShot(PlayerShotDefine& s, int entry);
 // A new shot in state 1; what the spawner does not set starts at 0.

@@ -1,7 +1,13 @@
 #include "cd_source.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
+
+#include "pc/beneath.h"
 
 namespace frontend {
 
@@ -29,8 +35,14 @@ bool CdSource::open_track(int track, int64_t frame) {
   const pc::DiscTrack* t = disc_.track(track);
   if (!t || !t->audio) return false;
   const std::string path = folder_ + "/" + t->file;
+  // The description names files of the disc folder only.
+  const int fd = pc::open_file_beneath(folder_, t->file, O_RDONLY);
+  if (fd < 0) {
+    fprintf(stderr, "frontend: %s: %s\n", path.c_str(), strerror(errno));
+    return false;
+  }
   SF_INFO info{};
-  file_ = sf_open(path.c_str(), SFM_READ, &info);
+  file_ = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);  // closes fd on failure too
   if (!file_) {
     fprintf(stderr, "frontend: %s: %s\n", path.c_str(), sf_strerror(nullptr));
     return false;

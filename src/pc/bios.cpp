@@ -31,6 +31,15 @@ void spurious_slave() {
   outportb(0x20, 0x20);
 }
 
+// IRQ 9 is the bus's IRQ 2: ended at the slave, then handled by IRQ 2's vector,
+// which ends it at the master.
+void bios_int71() {
+  outportb(0xA0, 0x20);
+  REGS r{};
+  SREGS s{};
+  ctx().cpu.call(ctx().cpu.vector(0x0A), r, s, true);
+}
+
 }  // namespace
 
 void bios_set_time_of_day() {
@@ -50,9 +59,11 @@ void bios_init() {
   cpu.place(kBiosSegment, 0xE82E, Keyboard::int16);
   cpu.place(kBiosSegment, 0xFF10, spurious_master);
   cpu.place(kBiosSegment, 0xFF20, spurious_slave);
+  cpu.place(kBiosSegment, 0xFF30, bios_int71);
   for (int n = 0; n < 256; ++n) cpu.set_vector(n, far_isr(kBiosSegment, 0xFF53));
   for (int n = 0x0A; n < 0x10; ++n) cpu.set_vector(n, far_isr(kBiosSegment, 0xFF10));
   for (int n = 0x70; n < 0x78; ++n) cpu.set_vector(n, far_isr(kBiosSegment, 0xFF20));
+  cpu.set_vector(0x71, far_isr(kBiosSegment, 0xFF30));
   cpu.set_vector(0x08, far_isr(kBiosSegment, 0xFEA5));
   cpu.set_vector(0x09, far_isr(kBiosSegment, 0xE987));
   cpu.set_vector(0x10, far_isr(kBiosSegment, 0xF065));

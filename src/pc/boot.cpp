@@ -91,6 +91,7 @@ void at_exit() {
 }  // namespace
 
 Context& ctx() { return *current; }
+bool has_ctx() { return current != nullptr; }
 
 void Context::end_chain(int code) {
   capture_close();

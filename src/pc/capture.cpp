@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "pc/clock.h"
 #include "pc/context.h"
 #include "pc/machine.h"
 
@@ -18,6 +19,10 @@ std::map<std::string, FILE*>& files() {
   return *open;
 }
 }  // namespace
+
+unsigned long long capture_ms() {
+  return static_cast<unsigned long long>(clocks_to_ms(ctx().timebase.now()));
+}
 
 FILE* capture_file(const char* name) {
   const char* dir = ctx().machine->settings.capture_dir;

@@ -18,6 +18,8 @@
 
 namespace pc {
 
+// The chain's clock in milliseconds, as the logs give it.
+unsigned long long capture_ms();
 // The open log of that name, or nullptr when nothing is captured.
 FILE* capture_file(const char* name);
 void capture_line(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));

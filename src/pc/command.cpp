@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "pc/capture.h"
-#include "pc/context.h"
 #include "pc/dosfile.h"
 #include "pc/exec.h"
 
@@ -212,8 +211,7 @@ int run(const char* command) {
 int system(const char* command) {
   if (!command) command = "";
   const int result = run(command);
-  capture_line("exec.log", "%llu system %s -> %d\n",
-               static_cast<unsigned long long>(clocks_to_ms(ctx().timebase.now())), command, result);
+  capture_line("exec.log", "%llu system %s -> %d\n", capture_ms(), command, result);
   return result;
 }
 

@@ -1,6 +1,8 @@
 // One program's view of the machine: the shared machine and the devices and
 // memory of this process, built by boot() before the program's own globals.
 #pragma once
+#include <map>
+
 #include "pc/cdrom.h"
 #include "pc/cpu.h"
 #include "pc/dma.h"
@@ -36,6 +38,7 @@ struct Context {
   Vga vga;
   Keyboard keyboard;
   FirstFit far_heap{kFarHeapStart / 16, kConventionalEnd / 16};  // in paragraphs
+  std::map<uint32_t, uint32_t> far_sizes;  // a far block's linear start -> bytes asked for
   Ems ems;
   Multiplex multiplex;
   Xms xms;
@@ -50,5 +53,7 @@ struct Context {
 };
 
 Context& ctx();
+// Whether this process has a machine (code tested on its own may run without).
+bool has_ctx();
 
 }  // namespace pc

@@ -2,10 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -16,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "pc/beneath.h"
 #include "pc/context.h"
 
 namespace pc {
@@ -46,14 +45,6 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 std::nullopt_t refuse(int err) {
   errno = err;
   return std::nullopt;
-}
-
-// A folder below the top, opened so that no link on the way leads out of it.
-Fd open_beneath(int top, const std::string& relative) {
-  open_how how{};
-  how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-  how.resolve = RESOLVE_BENEATH;
-  return Fd(static_cast<int>(syscall(SYS_openat2, top, relative.c_str(), &how, sizeof how)));
 }
 
 // The entry of a folder that a DOS component names: the exact name when there
@@ -124,8 +115,7 @@ std::optional<Place> resolve(const char* dos_name) {
   // beneath the top before it is looked in.
   std::vector<std::string> parts;
   const auto open_folder = [&]() {
-    Fd fd = open_beneath(top_fd.get(), join(parts, parts.size()));
-    if (!fd.ok() && (errno == EXDEV || errno == ELOOP)) errno = EACCES;  // leads out
+    Fd fd(open_folder_beneath(top_fd.get(), join(parts, parts.size())));
     if (!fd.ok() && errno == ENOTDIR) errno = ENOENT;
     return fd;
   };

@@ -14,7 +14,6 @@
 
 #include "pc/boot.h"
 #include "pc/capture.h"
-#include "pc/context.h"
 #include "pc/dosfile.h"
 
 extern char** environ;
@@ -30,7 +29,7 @@ int fail(const char* what, const char* path, int err) {
   return -1;
 }
 
-unsigned long long now_ms() { return static_cast<unsigned long long>(clocks_to_ms(ctx().timebase.now())); }
+int last_signal = 0;
 
 int run_child(int mode, const char* path, const char* const* argv) {
   if (mode != P_WAIT) return fail("cannot start", path, EINVAL);
@@ -53,23 +52,26 @@ int run_child(int mode, const char* path, const char* const* argv) {
   }
   resume_after_child();
   if (WIFEXITED(status)) return WEXITSTATUS(status);
-  const int sig = WTERMSIG(status);
-  fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, sig, strsignal(sig));
+  last_signal = WTERMSIG(status);
+  fprintf(stderr, "vorlask: %s was ended by signal %d (%s)\n", path, last_signal, strsignal(last_signal));
   fflush(stderr);
-  return 128 + sig;
+  return 128 + last_signal;
 }
 
 }  // namespace
 
+int exec_signal() { return last_signal; }
+
 int spawnv(int mode, const char* path, const char* const* argv) {
+  last_signal = 0;
   const char* name = path ? path : "";
   std::string words;
   if (argv && *argv)
     for (const char* const* a = argv + 1; *a; ++a) words += std::string(" [") + *a + "]";
-  capture_line("exec.log", "%llu start %s%s\n", now_ms(), name, words.c_str());
+  capture_line("exec.log", "%llu start %s%s\n", capture_ms(), name, words.c_str());
   const int code = run_child(mode, path, argv);
   const int err = errno;
-  capture_line("exec.log", "%llu end %s %d\n", now_ms(), name, code);
+  capture_line("exec.log", "%llu end %s %d\n", capture_ms(), name, code);
   errno = err;
   return code;
 }

@@ -10,6 +10,9 @@ inline constexpr int P_WAIT = 0;
 // with a message on the error stream when it cannot be started.
 int spawnl(int mode, const char* path, const char* arg0, ...);
 int spawnv(int mode, const char* path, const char* const* argv);
+// The signal N that ended the last program spawnl or spawnv waited for (which
+// then returned 128 + N), or 0 when it exited or could not be started.
+int exec_signal();
 
 // The command interpreter, run natively: "copy SRC DST" (with DOS "?" wildcards)
 // and "md DIR". Returns 0 on success; anything else, or a failed command, gives a

@@ -16,6 +16,7 @@ void* farmalloc(uint32_t size) {
   const uint64_t paragraphs = (size + kParagraph - 1) / kParagraph;
   const auto first = ctx().far_heap.allocate(static_cast<uint32_t>(paragraphs));
   if (!first) return nullptr;
+  ctx().far_sizes[*first * kParagraph] = size;
   return MK_FP(static_cast<uint16_t>(*first), 0);
 }
 
@@ -34,6 +35,21 @@ void farfree(void* block) {
     fprintf(stderr, "vorlask: farfree of %05X, which is no block of the far heap\n", at);
     abort();
   }
+  ctx().far_sizes.erase(at);
+}
+
+const uint8_t* far_block_end(const void* p) {
+  if (!has_ctx()) return nullptr;
+  const uint8_t* base = memory_base();
+  const auto* q = static_cast<const uint8_t*>(p);
+  if (q < base || q >= base + kConventionalEnd) return nullptr;
+  const auto at = static_cast<uint32_t>(q - base);
+  const auto& sizes = ctx().far_sizes;
+  auto it = sizes.upper_bound(at);
+  if (it == sizes.begin()) return nullptr;
+  --it;
+  const uint32_t end = it->first + it->second;
+  return at < end ? base + end : nullptr;
 }
 
 uint32_t farcoreleft() { return static_cast<uint32_t>(ctx().far_heap.largest_free() * kParagraph); }

@@ -28,6 +28,11 @@ constexpr int kPercussionChannel[4] = {7, 8, 8, 7};
 // Operator 0's slot of each channel; operator 1's is 3 further.
 constexpr uint8_t kChannelSlot[9] = {0x00, 0x01, 0x02, 0x08, 0x09, 0x0A, 0x10, 0x11, 0x12};
 
+// The pitches percussive mode starts the tom-tom's and the snare's channels at,
+// which the cymbal and the hi-hat sound at until those drums play.
+constexpr int16_t kTomTomNote = 24;
+constexpr int16_t kSnareAboveTomTom = 7;
+
 constexpr int16_t kNoBend = 8192;
 constexpr double kChipClockHz = 49716.0;  // the chip's sample rate: 14.318 MHz / 288
 
@@ -159,6 +164,11 @@ void SetMode(int16_t percussive) {
   for (Voice& v : k.voices) v.on = false;
   k.rhythm = k.percussive ? kRhythmOn : 0;
   write_rhythm();
+  if (!k.percussive) return;
+  constexpr int kSnare = 7, kTomTom = 8;
+  k.voices[kTomTom].note = kTomTomNote;
+  k.voices[kSnare].note = kTomTomNote + kSnareAboveTomTom;
+  for (int voice : {kSnare, kTomTom}) write_pitch(pitch_channel(voice), k.voices[voice], false);
 }
 
 void SetVoiceTimbre(int16_t voice, const int16_t* params) {

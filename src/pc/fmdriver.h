@@ -5,7 +5,9 @@
 // melodic on channels 0..5, then bass drum (6, both operators of channel 6),
 // snare drum (7), tom-tom (8), cymbal (9) and hi-hat (10), each one operator of
 // channels 7 and 8. The snare and the hi-hat sound at channel 7's pitch, the
-// tom-tom and the cymbal at channel 8's; the snare's and the tom-tom's notes set it.
+// tom-tom and the cymbal at channel 8's; the snare's and the tom-tom's notes set
+// them, and percussive mode starts them at the kit's usual pitches: the tom-tom at
+// note 24, the snare 7 semitones above.
 //
 // A timbre is 28 parameters: 13 for operator 0 (the modulator), 13 for operator 1
 // (the carrier), then the two operators' wave selects. The 13 of an operator, in

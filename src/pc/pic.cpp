@@ -8,6 +8,9 @@ namespace {
 // IRQ 2, then 3..7.
 constexpr int kOrder[15] = {0, 1, 8, 9, 10, 11, 12, 13, 14, 15, 3, 4, 5, 6, 7};
 
+// The master's line 2 takes the slave; a device on the bus's IRQ 2 comes in as IRQ 9.
+int line_of(int irq) { return irq == 2 ? 9 : irq; }
+
 int rank(int irq) {
   for (int i = 0; i < 15; ++i)
     if (kOrder[i] == irq) return i;
@@ -19,14 +22,15 @@ int rank(int irq) {
 void Pic::reset() {
   irr_ = 0;
   isr_ = 0;
-  // As the BIOS leaves them: timer, keyboard and the cascade open.
-  imr_ = 0xFFF8;
+  // As the BIOS leaves them: timer, keyboard, the cascade and IRQ 9 (which
+  // stands in for IRQ 2) open.
+  imr_ = 0xFDF8;
   read_isr_[0] = read_isr_[1] = 0;
 }
 
-void Pic::raise(int irq) { irr_ |= static_cast<uint16_t>(1u << irq); }
+void Pic::raise(int irq) { irr_ |= static_cast<uint16_t>(1u << line_of(irq)); }
 
-void Pic::lower(int irq) { irr_ &= static_cast<uint16_t>(~(1u << irq)); }
+void Pic::lower(int irq) { irr_ &= static_cast<uint16_t>(~(1u << line_of(irq))); }
 
 int Pic::best() const {
   // A request is deliverable when it is unmasked (on the slave, the cascade line

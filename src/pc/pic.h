@@ -11,7 +11,8 @@ class Pic : public PortDevice {
  public:
   void reset();
   // A device raises its interrupt line (edge): the request stays pending until
-  // the CPU takes it; further raises meanwhile merge with it.
+  // the CPU takes it; further raises meanwhile merge with it. The bus's IRQ 2
+  // is wired to the slave's IRQ 9, as on every AT.
   void raise(int irq);
   // Withdraws a request not yet taken.
   void lower(int irq);

@@ -64,8 +64,7 @@ void Vga::set_mode(uint8_t mode) {
     }
   }
   v.dac_seq.fetch_add(1);
-  capture_line("mode.log", "%llu %02Xh\n",
-               static_cast<unsigned long long>(clocks_to_ms(ctx().timebase.now())), mode);
+  capture_line("mode.log", "%llu %02Xh\n", capture_ms(), mode);
 }
 
 uint64_t Vga::frame_start(uint64_t k) {

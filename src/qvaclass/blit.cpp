@@ -51,14 +51,15 @@ void put_displaced(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h,
   const int32_t rows = centred_rows(c, x, y, w, h);
   if (rows == 0) return;
   const int32_t top = y - h / 2, left = x - w / 2;
+  const uint8_t* end = record_end(data);
   int32_t k = 0;
-  for (; k < rows && top + k < 0; ++k) data = walk_row(data, [](int32_t, const uint8_t*, int32_t) {});
+  for (; k < rows && top + k < 0; ++k) data = walk_row(data, end, [](int32_t, const uint8_t*, int32_t) {});
   Background before(c);
   for (; k < rows; ++k) {
     const int32_t row = top + k;
     const int32_t start = c.origin + row * c.stride + left;
     before.keep((c.origin + row * c.stride) / c.stride);
-    data = walk_row(data, [&](int32_t column, const uint8_t* pixels, int32_t n) {
+    data = walk_row(data, end, [&](int32_t column, const uint8_t* pixels, int32_t n) {
       for (int32_t i = 0; i < n; ++i) {
         const int32_t dst = start + column + i;
         if (dst < 0 || dst >= c.size) continue;

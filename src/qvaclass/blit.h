@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "pc/farheap.h"
 #include "qvaclass/sprite_format.h"
 
 namespace qva {
@@ -48,15 +49,25 @@ struct StencilGroup {  // only where lo <= canvas byte <= hi, compared as signed
   }
 };
 
+// A loaded record's row data is a far block of exactly its length, so its end
+// is the block's; row data outside the far heap (built by code) has no end but
+// its row ends.
+inline const uint8_t* record_end(const uint8_t* data) { return pc::far_block_end(data); }
+
 // Calls run(column, pixels, count) for each run of one data row, the column
-// counted from the row's left edge; returns the data after the row.
+// counted from the row's left edge; returns the data after the row. The row
+// also ends at end, the record's end (nullptr: no end but the row's own), and
+// a run reaching past it is cut there.
 template <class Run>
-const uint8_t* walk_row(const uint8_t* data, Run run) {
+const uint8_t* walk_row(const uint8_t* data, const uint8_t* end, Run run) {
   int32_t column = 0;
-  for (uint8_t skip; (skip = *data++) != kRowEnd;) {
+  while (data != end) {
+    const uint8_t skip = *data++;
+    if (skip == kRowEnd || data == end) break;
     column += skip;
-    const uint8_t count = *data++;
-    run(column, data, static_cast<int32_t>(count));
+    int32_t count = *data++;
+    if (end && count > end - data) count = static_cast<int32_t>(end - data);
+    run(column, data, count);
     column += count;
     data += count;
   }
@@ -75,11 +86,12 @@ void put_run(const Canvas& c, int32_t at, const uint8_t* pixels, int32_t n, Rule
 template <class Rule>
 void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
                const uint8_t* data, Rule rule) {
+  const uint8_t* end = record_end(data);
   for (int32_t k = 0; k < rows; ++k) {
     const int32_t row = flip ? top + rows - 1 - k : top + k;
     const bool shown = row >= 0 && row <= c.last_row;
     const int32_t start = c.origin + row * c.stride + left;
-    data = walk_row(data, [&](int32_t column, const uint8_t* pixels, int32_t n) {
+    data = walk_row(data, end, [&](int32_t column, const uint8_t* pixels, int32_t n) {
       if (shown) put_run(c, start + column, pixels, n, rule);
     });
   }

@@ -1,6 +1,10 @@
 #include "screens/best_records.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "pc/dosfile.h"
+#include "pc/runtime.h"
 
 namespace {
 constexpr size_t kRecordBytes = 8;
@@ -41,6 +45,26 @@ std::array<uint8_t, kRecordFileBytes> EncodeRecords(const RankTable& table) {
     r[7] = static_cast<uint8_t>(table[i].stage);
   }
   return bytes;
+}
+
+RankTable ReadRecordFile(const char* name) {
+  uint8_t bytes[kRecordFileBytes];
+  size_t n = 0;
+  if (FILE* f = pc::fopen(name, "rb")) {
+    n = std::fread(bytes, 1, sizeof bytes, f);
+    std::fclose(f);
+  }
+  if (const std::optional<RankTable> t = DecodeRecords(bytes, n)) return *t;
+  const RankTable t = DefaultTable();
+  WriteRecordFile(name, t);
+  return t;
+}
+
+bool WriteRecordFile(const char* name, const RankTable& table) {
+  const auto bytes = EncodeRecords(table);
+  if (pc::write_whole(name, bytes.data(), bytes.size())) return true;
+  pc::perror(name);
+  return false;
 }
 
 std::array<RankRow, kRankRows> MergeRows(const RankTable& table, std::optional<int32_t> newScore) {

@@ -25,6 +25,13 @@ RankTable DefaultTable();
 std::optional<RankTable> DecodeRecords(const uint8_t* bytes, size_t size);
 std::array<uint8_t, kRecordFileBytes> EncodeRecords(const RankTable& table);
 
+// The table of the record file; a missing or short file gives the default
+// table, written at once (a failed write is reported with the file's name).
+RankTable ReadRecordFile(const char* name);
+// The table written whole over the file; false, with a line naming it on the
+// error stream, when it could not be (the old file is then as it was).
+bool WriteRecordFile(const char* name, const RankTable& table);
+
 // One row of the merged table: a stored entry, or the new score.
 struct RankRow {
   bool isNew = false;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "pc/dosfile.h"
-#include "pc/runtime.h"
 #include "qvaclass/keyboard.h"
 #include "screens/best_records.h"
 #include "screens/keys.h"
@@ -17,21 +16,6 @@ namespace {
 
 constexpr size_t kScoreOffset = 12;  // in the state file
 constexpr int16_t kRowTop = 60, kRowStep = 20;
-
-// A missing or short file is the default table, written at once.
-RankTable read_table() {
-  uint8_t bytes[kRecordFileBytes];
-  size_t n = 0;
-  if (FILE* f = pc::fopen(Files.records, "rb")) {
-    n = std::fread(bytes, 1, sizeof bytes, f);
-    std::fclose(f);
-  }
-  if (const std::optional<RankTable> t = DecodeRecords(bytes, n)) return *t;
-  const RankTable t = DefaultTable();
-  const auto out = EncodeRecords(t);
-  if (!pc::write_whole(Files.records, out.data(), out.size())) pc::perror(Files.records);
-  return t;
-}
 
 // The score at offset 12 of the state file; nothing, with a line on the
 // error stream, when the file is missing or too short to hold it.
@@ -62,7 +46,7 @@ void put_stage_marks(int16_t y, int16_t stage) {
 }  // namespace
 
 void ShowRanking(int16_t a) {
-  RankTable table = read_table();
+  const RankTable table = ReadRecordFile(Files.records);
   const std::optional<int32_t> score = a >= 1 && a <= 7 ? read_new_score() : std::nullopt;
   Font.PutGlyph(160, 15, kHeading);
   const auto rows = MergeRows(table, score);
@@ -98,8 +82,7 @@ void ShowRanking(int16_t a) {
       merged[i] = table[rows[i].entry];
     }
   }
-  const auto out = EncodeRecords(merged);
-  if (!pc::write_whole(Files.records, out.data(), out.size())) pc::perror(Files.records);
+  WriteRecordFile(Files.records, merged);
   GR.Display();
 }
 

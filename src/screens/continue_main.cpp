@@ -25,16 +25,6 @@ void restore() {
   setOldKBDInt();
 }
 
-// The status window's credit picture, now for one credit less.
-void show_credit_taken(int16_t credits) {
-  for (int row = 154; row <= 179; ++row) std::memset(GR.screen + row * 320 + 190, 0, 20);
-  const int16_t left = static_cast<int16_t>(credits - 1);
-  if (left >= 0 && left < kCreditPictures) {
-    const auto& s = Sprites.credit[left];
-    GR.PutSprite2Window(190, 10, static_cast<int16_t>(s.height - 1), s.data);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +40,7 @@ int main(int argc, char** argv) {
   std::memset(_KE, 0, sizeof _KE);
   if (credits > 0 && CountDown(credits) == 1) {
     restore();
-    show_credit_taken(credits);
+    ShowCreditTaken(credits);
     return 1;
   }
   ShowGameOver();

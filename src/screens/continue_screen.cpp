@@ -56,6 +56,11 @@ void OpenContinueSprite() {
   GR.CloseCompQVA();
 }
 
+void ShowCreditTaken(int16_t credits) {
+  for (int row = 154; row <= 179; ++row) std::memset(GR.screen + row * 320 + 190, 0, 20);
+  draw_credits(static_cast<int16_t>(credits - 1));
+}
+
 int16_t ContinueKey() {
   if (_KE[kEsc] || _KS[kEsc]) return 0;
   for (int i = 0; i < kKeyTable; ++i)

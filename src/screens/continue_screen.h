@@ -31,6 +31,9 @@ int16_t ContinueKey();
 void FadeOutPalette();
 // The game-over picture faded in, then a wait for a key, Esc or 1000 ticks.
 void ShowGameOver();
+// The status window's credit plate, now for one credit less (when there is
+// a plate for it).
+void ShowCreditTaken(int16_t credits);
 // The countdown with that many credits: 1 when the player took one, 0 when Esc
 // or the end of the countdown left it.
 int16_t CountDown(int16_t credits);

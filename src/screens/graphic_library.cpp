@@ -30,10 +30,11 @@ void put_centred(uint8_t* picture, int32_t first_row, int16_t x, int16_t y, int1
   const int32_t top = y - h / 2, left = x - w / 2;
   int32_t rows = h;
   if (top + rows > kLastDrawnRow + 1) rows = kLastDrawnRow + 1 - top;
+  const uint8_t* end = qva::record_end(data);
   for (int32_t k = 0; k < rows; ++k) {
     const int32_t row = top + k;
     const int32_t start = row * kWidth + left;
-    data = qva::walk_row(data, [&](int32_t column, const uint8_t* pixels, int32_t n) {
+    data = qva::walk_row(data, end, [&](int32_t column, const uint8_t* pixels, int32_t n) {
       if (row >= first_row) qva::put_run(c, start + column, pixels, n, rule);
     });
   }

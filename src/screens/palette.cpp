@@ -40,6 +40,8 @@ void FadeFromBlack() {
   for (int i = 0; i <= 100; ++i) write_scaled(i);
 }
 
+void WriteScaled(int step) { write_scaled(step); }
+
 void FadeToBlack() {
   for (int n = 100; n >= 1; --n) write_scaled(n);
 }

@@ -19,6 +19,9 @@ void SetBlack();
 void ReadPalette();
 // 101 steps from black up to Palette, without a pause between them.
 void FadeFromBlack();
+// One step of a fade: every entry of Palette times step / 100, from write
+// index 0.
+void WriteScaled(int step);
 // 100 steps from Palette down to 1/100 of it (black for 6-bit values), without
 // a pause between them and without a last all-zero write.
 void FadeToBlack();

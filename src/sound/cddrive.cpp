@@ -15,7 +15,7 @@ DevTblEntry* Dev_Tbl = nullptr;
 DiskInfoBlock* DiskInfo = nullptr;
 TnoInfoBlock* TnoInfo = nullptr;
 int16_t _track = 0;
-const char* const ErrorMessage[16] = {
+const char* const ErrorMessage[kErrorCodes] = {
     "Write-protected violation.", "Unknown unit.",  "Drive not ready.", "Unknown command.",
     "CRC error.",                 "Bad request header length.", "Seek error.",
     "Unknown media.",             "Sector not found.", "Printer out of paper.", "Write fault.",
@@ -158,9 +158,12 @@ int16_t cd_busy() {
   return (busy != 0 || (b[1] & 1)) ? 1 : 0;
 }
 
+// The exit code keeps clear of the stages' own answers (0 quit, 1 cleared, 2 game
+// over), which a bare driver code would be taken for.
 void AbortError(int16_t code) {
-  printf("%s\n", code >= 0 && code < 16 ? ErrorMessage[code] : "Unknown Error.");
-  qva::end_program(code);
+  const bool known = code >= 0 && code < kErrorCodes;
+  printf("%s\n", known ? ErrorMessage[code] : "Unknown Error.");
+  qva::end_program(kCdErrorExit + (known ? code : kErrorCodes));
 }
 
 }  // namespace sound

@@ -41,7 +41,11 @@ extern DevTblEntry* Dev_Tbl;
 extern DiskInfoBlock* DiskInfo;
 extern TnoInfoBlock* TnoInfo;
 extern int16_t _track;  // the track the program keeps playing
-extern const char* const ErrorMessage[16];
+// The driver's error codes with a text; AbortError ends a program with
+// kCdErrorExit + the code, or kCdErrorExit + kErrorCodes for any other code.
+inline constexpr int kErrorCodes = 16;
+inline constexpr int kCdErrorExit = 100;
+extern const char* const ErrorMessage[kErrorCodes];
 
 // 1 when a CD-ROM drive is present, 0 when none is. Called once, at the start.
 int16_t install_cdrom();
@@ -57,8 +61,8 @@ int16_t _ioctl(uint8_t* block, uint8_t code, uint16_t length);
 void send_req(uint8_t* request, const DevTblEntry& drive);
 int32_t red2hsg(uint32_t red_book);
 // Writes the error's text (codes outside the table: "Unknown Error.") and a line
-// break, puts back every hook of the program, and ends it with the code as its
-// exit code.
+// break, puts back every hook of the program, and ends it with exit code 100 +
+// the code (116 for a code outside the table).
 [[noreturn]] void AbortError(int16_t code);
 
 }  // namespace sound

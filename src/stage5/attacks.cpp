@@ -1,83 +1,11 @@
 // The enemies' attack routines: each puts its shots into the first free
 // enemy-shot records.
-#include <cmath>
-
 #include "engine/effects.h"
 #include "stage5/enemy_math.h"
 #include "stage5/moves_common.h"
+#include "stage5/shot_spawn.h"
 
-namespace {
-
-struct Vector {
-  float x = 0, y = 0;
-};
-
-// (dx, dy) scaled to `speed`; false for a zero vector.
-bool scaled(float dx, float dy, float speed, Vector& v) {
-  const float d = std::sqrt(dx * dx + dy * dy);
-  if (d == 0) return false;
-  v = {speed * dx / d, speed * dy / d};
-  return true;
-}
-
-// From (x, y) toward the ship's centre.
-bool aimed(const EnemyDefine& e, float speed, Vector& v) {
-  return scaled(static_cast<float>(Player.x - e.x), static_cast<float>(Player.y - e.y), speed, v);
-}
-
-// The first free record, flying as `kind` at (x, y) with the sprite's size.
-EnemyShotDefine* shot(int16_t kind, int x, int y, int16_t damage, int entry) {
-  for (EnemyShotDefine& s : EnemyShot) {
-    if (s.state != 0) continue;
-    s.state = 1;
-    s.kind = kind;
-    s.x = I16(x);
-    s.y = I16(y);
-    s.damage = damage;
-    s.sprite = EnemyShotTable.sprite[entry];
-    s.width = EnemyShotTable.width[entry];
-    s.height = EnemyShotTable.height[entry];
-    return &s;
-  }
-  return nullptr;
-}
-
-// A shot that moves by its exact position.
-EnemyShotDefine* exact_shot(int16_t kind, int x, int y, int16_t damage, int entry) {
-  EnemyShotDefine* s = shot(kind, x, y, damage, entry);
-  if (s) {
-    s->fx = static_cast<float>(s->x);
-    s->fy = static_cast<float>(s->y);
-  }
-  return s;
-}
-
-void fly(EnemyShotDefine* s, Vector v) {
-  if (!s) return;
-  s->vx = v.x;
-  s->vy = v.y;
-}
-
-// Flying with its animation from the start.
-void fly_anim(EnemyShotDefine* s, Vector v) {
-  if (!s) return;
-  fly(s, v);
-  s->anim = 0;
-}
-
-void fly_with_param(EnemyShotDefine* s, Vector v, int16_t param) {
-  if (!s) return;
-  fly_anim(s, v);
-  s->param = param;
-}
-
-// A straight shot to the left at speed 10.
-constexpr Vector kLeft10 = {-10.0f, 0.0f};
-
-// Shots that aim at the ship's side: 0 when the enemy is left of it, else 5.
-int16_t side_param(const EnemyDefine& e) { return e.x < Player.x ? 0 : 5; }
-
-}  // namespace
+using namespace attack;
 
 void EnemyDefine::AttackStage1_1(int16_t dx, int16_t dy) {
   Vector v;
@@ -131,10 +59,7 @@ void EnemyDefine::AttackStage1_8(int16_t dx, int16_t dy) {
 }
 
 void EnemyDefine::AttackStage1_9(int16_t dx, int16_t dy) {
-  static constexpr float kVx[7] = {-2.65f, -3.46f, -3.87f, -4.0f, -3.87f, -3.46f, -2.65f};
-  static constexpr float kVy[7] = {-3.0f, -2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 3.0f};
-  const int16_t r = random(7);
-  fly_with_param(exact_shot(1, x + dx, y + dy, 10, 1), {kVx[r], kVy[r]}, 0);
+  fly_with_param(exact_shot(1, x + dx, y + dy, 10, 1), kSevenWays[random(7)], 0);
 }
 
 void EnemyDefine::AttackStage1_10(int16_t dx, int16_t dy) {
@@ -145,9 +70,7 @@ void EnemyDefine::AttackStage1_10(int16_t dx, int16_t dy) {
     if (!has_aim) v = {first->vx, first->vy};  // no aim: the fan turns the velocity the record held
     fly_with_param(first, v, 0);
   }
-  constexpr float kCos = 0.86605f, kSin = 0.5f;
-  fly_with_param(exact_shot(1, x + dx, y + dy, 10, 1), {kCos * v.x + kSin * v.y, -kSin * v.x + kCos * v.y}, 0);
-  fly_with_param(exact_shot(1, x + dx, y + dy, 10, 1), {kCos * v.x - kSin * v.y, kSin * v.x + kCos * v.y}, 0);
+  for (Vector side : FanSides(v)) fly_with_param(exact_shot(1, x + dx, y + dy, 10, 1), side, 0);
 }
 
 void EnemyDefine::AttackStage1_11(int16_t dx, int16_t dy) {

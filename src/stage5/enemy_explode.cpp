@@ -2,6 +2,7 @@
 #include "engine/effects.h"
 #include "engine/spawn.h"
 #include "engine/world.h"
+#include "stage5/debris.h"
 #include "stage5/enemy_math.h"
 
 int16_t EnemyDefine::Explose1() {
@@ -43,12 +44,12 @@ void EnemyDefine::Explose3(int16_t row, int16_t frame) {
   if (c >= expframes) state = 0;
 }
 
-void EnemyDefine::ExploseN(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t n) {
-  const int16_t d0 = debris++;
-  if (d0 >= 2 * n || debris % 2 != 0) return;
-  if (FreeEnemySlot() < 0) return;
+bool ScatterDebris(EnemyDefine& e, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t n) {
+  const int16_t d0 = e.debris++;
+  if (d0 >= 2 * n || e.debris % 2 != 0) return false;
+  if (FreeEnemySlot() < 0) return false;
   const auto px = static_cast<int16_t>(x1 + random(static_cast<int16_t>(x2 - x1 + 1)));
   const auto py = static_cast<int16_t>(y1 + random(static_cast<int16_t>(y2 - y1 + 1)));
   PlaceDebris(px, py);
-  PlayEffect(Effect::kExploseBig, x);
+  return true;
 }

@@ -6,9 +6,8 @@ int16_t random(int16_t n) { return static_cast<int16_t>(static_cast<int32_t>(n) 
 
 int16_t abs(int16_t v) { return v < 0 ? static_cast<int16_t>(-v) : v; }
 
-int16_t DecideDirection(float dx, float dy) {
+int16_t DirectionSector(float dx, float dy) {
   constexpr float kSteep = 1.7321f, kFlat = 0.5773f;
-  if (dx == 0) return dy > 0 ? 1 : 5;
   const float e = dy / dx;
   if (dx > 0) {
     if (e > kSteep) return 1;

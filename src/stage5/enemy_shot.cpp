@@ -1,7 +1,7 @@
 // Stage 5's enemy shots in flight.
-#include <cmath>
+#include "stage5/shot_moves.h"
 
-#include "engine/world.h"
+using namespace shotmove;
 
 namespace {
 
@@ -12,62 +12,6 @@ constexpr int16_t kBombSteps[3][14] = {
 };
 constexpr int16_t kBombFall[3] = {25, 20, 30};
 constexpr int16_t kBombDrift[3] = {-2, -3, -1};
-
-void show(EnemyShotDefine& s, int entry) {
-  s.sprite = EnemyShotTable.sprite[entry];
-  s.width = EnemyShotTable.width[entry];
-  s.height = EnemyShotTable.height[entry];
-}
-
-// Flips between two frames every frame.
-void alternate(EnemyShotDefine& s, int a, int b) {
-  show(s, s.anim % 2 == 0 ? a : b);
-  ++s.anim;
-}
-
-void step(EnemyShotDefine& s) {
-  s.x = static_cast<int16_t>(s.x + s.vx);
-  s.y = static_cast<int16_t>(s.y + s.vy);
-}
-
-void exact_step(EnemyShotDefine& s, float dx) {
-  s.fx += dx;
-  if (s.kind != 3 && s.y + s.height <= 0) s.fy -= 1;
-  else s.fy += s.vy;
-  s.x = static_cast<int16_t>(s.fx);
-  s.y = static_cast<int16_t>(s.fy);
-}
-
-void retire(EnemyShotDefine& s) {
-  s.state = 0;
-  s.frame = 0;
-}
-
-// Returns false when the shot was removed.
-bool home(EnemyShotDefine& s, const PlayerDefine& p) {
-  if (s.param > 0) {
-    const float dx = static_cast<float>(p.x - s.x), dy = static_cast<float>(p.y - s.y);
-    const float d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0) {
-      retire(s);
-      return false;
-    }
-    s.vx = 4.0f * dx / d;
-    s.vy = 4.0f * dy / d;
-    --s.param;
-  }
-  step(s);
-  return true;
-}
-
-// A charging shot stays at its origin for six frames; true once it flies.
-bool charging(EnemyShotDefine& s, int first) {
-  if (s.anim >= 6) return true;
-  s.x = s.ox;
-  s.y = s.oy;
-  show(s, first + s.anim / 2);
-  return false;
-}
 
 void fly(EnemyShotDefine& s, const PlayerDefine& p) {
   switch (s.kind) {
@@ -114,14 +58,6 @@ void fly(EnemyShotDefine& s, const PlayerDefine& p) {
     }
     default: break;
   }
-}
-
-// An explosion frame; the height follows the sprite, the width stays.
-template <class Table>
-void burst(EnemyShotDefine& s, const Table& table, int first, int frames) {
-  s.sprite = table.sprite[first + s.frame];
-  s.height = table.height[first + s.frame];
-  if (++s.frame >= frames) retire(s);
 }
 
 }  // namespace

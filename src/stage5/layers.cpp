@@ -12,9 +12,6 @@ uint8_t* mapback = nullptr;
 uint8_t* mapenemy = nullptr;
 int32_t datasize = 0, back_datasize = 0, enemy_datasize = 0;
 
-const uint8_t PatternAddressNumber[22] = {0, 1, 2, 3, 4, 5, 6, 2, 7, 8, 8,
-                                          9, 10, 11, 15, 15, 16, 16, 0, 0, 15, 13};
-
 namespace {
 
 // A layer's length and read position.

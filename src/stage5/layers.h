@@ -8,7 +8,8 @@ extern uint8_t* mapback;
 extern uint8_t* mapenemy;
 extern int32_t datasize, back_datasize, enemy_datasize;
 
-extern const uint8_t PatternAddressNumber[22];
+// The SpriteTable row of each kind; every stage gives its own.
+extern const uint8_t PatternAddressNumber[];
 
 // No layer is longer than its 16-bit length can say.
 inline constexpr int32_t kLongestLayer = 65535;

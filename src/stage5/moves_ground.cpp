@@ -1,4 +1,5 @@
 // The scrolling kinds: turrets, drifter, bobber, carrier, pillars, link and pods.
+#include "stage5/carrier.h"
 #include "stage5/enemy_math.h"
 #include "stage5/moves_common.h"
 
@@ -74,28 +75,7 @@ void EnemyDefine::MoveStage1_4() {
   FreeOutsideStandardBounds(*this);
 }
 
-void EnemyDefine::MoveStage1_5() {
-  ScrollWithGround(*this);
-  if (state != 4) {
-    FreeOutsideStandardBounds(*this);
-    return;
-  }
-  if (w3 == 0) {
-    for (ItemDefine& item : Item) {
-      if (item.state != 0) continue;
-      item.state = 1;
-      item.kind = random(5);
-      item.sprite = ItemTable.sprite[item.kind];
-      item.width = ItemTable.width[item.kind];
-      item.height = ItemTable.height[item.kind];
-      item.x = x;
-      item.y = y;
-      w3 = 1;
-      break;
-    }
-  }
-  Explose1();
-}
+void EnemyDefine::MoveStage1_5() { MoveCarrier(*this); }
 
 void EnemyDefine::MoveStage1_6() {
   if (state == 4) {

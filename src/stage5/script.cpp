@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "stage5/appear.h"
 #include "stage5/behaviours.h"
 #include "stage5/layers.h"
 #include "stage5/scroll.h"
@@ -10,65 +11,19 @@ namespace {
 
 constexpr int16_t kSpeeds[4] = {1, 2, 4, 8};
 
-// The first free slot, set up as kind k of the record; the position is the caller's.
-EnemyDefine* take_slot(int16_t k) {
-  for (int16_t i = 0; i < kEnemyCount; ++i) {
-    EnemyDefine& e = Enemy[i];
-    if (e.state != 0) continue;
-    e.kind = k;
-    e.ownslot = i;
-    e.state = 1;
-    const int entry = 12 * PatternAddressNumber[k];
-    e.sprite = SpriteTable.sprite[entry];
-    e.width = SpriteTable.width[entry];
-    e.height = SpriteTable.height[entry];
-    return &e;
-  }
-  return nullptr;
-}
-
-struct Entry {
-  int16_t top_y, right_x, bottom_y, left_x;
-};
-
-// Places the record by its entry side; false when no slot was free.
-bool appear(const Entry& at, EnemyDefine** placed = nullptr) {
-  const uint8_t* rec = mapenemy + enemy_scrollx;
-  EnemyDefine* e = take_slot(rec[2]);
-  if (!e) return false;
-  const int16_t c = rec[1];
-  switch (rec[0]) {
-    case 1: e->x = static_cast<int16_t>(c + 32); e->y = at.top_y; break;
-    case 2: e->x = at.right_x; e->y = c; break;
-    case 3: e->x = static_cast<int16_t>(c + 32); e->y = at.bottom_y; break;
-    default: e->x = at.left_x; e->y = c; break;
-  }
-  e->Init();
-  enemy_scrollx += 3;
-  if (placed) *placed = e;
-  return true;
-}
-
 }  // namespace
-
-void AppearEnemy() {
-  const int16_t h = SpriteTable.height[12 * PatternAddressNumber[mapenemy[enemy_scrollx + 2]]];
-  const int16_t w = SpriteTable.width[12 * PatternAddressNumber[mapenemy[enemy_scrollx + 2]]];
-  appear({static_cast<int16_t>((-h) / 2), static_cast<int16_t>(w + 320), static_cast<int16_t>(h / 2 + 144),
-          static_cast<int16_t>(-w)});
-}
 
 void AppearShipEnemy() {
   const int16_t h = SpriteTable.height[0];
   EnemyDefine* e = nullptr;
-  if (appear({static_cast<int16_t>((-h) / 2), 420, static_cast<int16_t>(h / 2 + 144), -100}, &e)) {
+  if (Appear({static_cast<int16_t>((-h) / 2), 420, static_cast<int16_t>(h / 2 + 144), -100}, &e)) {
     e->width = static_cast<int16_t>(e->width * 3);
   }
 }
 
 void AppearBossEnemy() {
   const int16_t w = SpriteTable.width[12 * PatternAddressNumber[20]];
-  if (appear({-140, static_cast<int16_t>(w + 320), 284, static_cast<int16_t>(-w)})) StartBossMusic();
+  if (Appear({-140, static_cast<int16_t>(w + 320), 284, static_cast<int16_t>(-w)})) StartBossMusic();
 }
 
 void ControlScrollSpeed() {

@@ -4,6 +4,26 @@
 #include "engine/world.h"
 #include "stage5/layers.h"
 
+void LightStar(BackDefine& s, const uint8_t* rec) {
+  const int n = rec[1];
+  s.state = 1;
+  s.y = rec[0];
+  s.number = rec[1];
+  s.speed = rec[2];
+  s.sprite = StarTable.has(n) ? StarTable.sprite[n] : nullptr;
+  s.width = StarTable.has(n) ? StarTable.width[n] : 0;
+  s.height = StarTable.has(n) ? StarTable.height[n] : 0;
+  s.x = static_cast<int16_t>(s.width / 2 + 320);
+}
+
+void MoveStars() {
+  for (BackDefine& s : Star) {
+    if (s.state == 0) continue;
+    s.x = static_cast<int16_t>(s.x - s.speed);
+    if (s.x < -60) s.state = 0;
+  }
+}
+
 void EaseScrollSpeed() {
   if (ScrollSpeed == 0 || back_scrollx2 % (16 / ScrollSpeed) != 0) return;
   if (ScrollSpeed < ScrollSpeedNew) ++ScrollSpeed;

@@ -24,17 +24,7 @@ bool read_star() {
   const uint8_t band = rec[3];
   if (rec[0] != 255) {
     if (band < 1 || band > 3) return false;
-    if (BackDefine* s = free_star(band)) {
-      const int n = rec[1];
-      s->state = 1;
-      s->y = rec[0];
-      s->number = rec[1];
-      s->speed = rec[2];
-      s->sprite = StarTable.has(n) ? StarTable.sprite[n] : nullptr;
-      s->width = StarTable.has(n) ? StarTable.width[n] : 0;
-      s->height = StarTable.has(n) ? StarTable.height[n] : 0;
-      s->x = static_cast<int16_t>(s->width / 2 + 320);
-    }
+    if (BackDefine* s = free_star(band)) LightStar(*s, rec);
   }
   scrollx += 4;
   return true;
@@ -48,11 +38,7 @@ void StarScroll() {
     return;
   }
   if (scrollx >= datasize || scrollx < 0) scrollx = 0;
-  for (BackDefine& s : Star) {
-    if (s.state == 0) continue;
-    s.x = static_cast<int16_t>(s.x - s.speed);
-    if (s.x < -60) s.state = 0;
-  }
+  MoveStars();
   const int32_t c = scrollx2++;
   if (c < 32 / ScrollSpeed - 1) return;
   scrollx2 = 0;
@@ -60,3 +46,4 @@ void StarScroll() {
     if (!read_star()) break;
   }
 }
+

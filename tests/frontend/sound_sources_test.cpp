@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -261,6 +262,37 @@ TEST(CdSource, StopEndsThePlay) {
   const std::vector<float> out = render(s, 300);
   EXPECT_NEAR(out[2 * frame_of_ms(50)], 0.25f, 1e-3);
   EXPECT_EQ(energy(out, frame_of_ms(101), frame_of_ms(300)), 0.0);
+}
+
+TEST(CdSource, TracksAreOpenedOnlyBeneathTheDiscFolder) {
+  test::TempDir root;
+  const std::string disc = root.file("disc");
+  std::filesystem::create_directories(disc + "/sub");
+  write_track(root.file("outside.wav"), 0.5f);
+  write_track(disc + "/sub/in.wav", 0.25f);
+  std::filesystem::create_directory_symlink("..", disc + "/up");
+  std::filesystem::create_symlink(root.file("outside.wav"), disc + "/linked.wav");
+  std::ofstream(disc + "/disc.txt") << "1 audio 75 ../outside.wav\n2 audio 75 " << root.file("outside.wav")
+                                    << "\n3 audio 75 up/outside.wav\n4 audio 75 sub/..\n"
+                                    << "5 audio 75 sub/in.wav\n6 audio 75 linked.wav\n";
+  struct Case {
+    int track;
+    float value;  // 0: not played
+  };
+  for (Case c : {Case{1, 0}, Case{2, 0}, Case{3, 0}, Case{4, 0}, Case{5, 0.25f}, Case{6, 0.5f}}) {
+    auto m = machine();
+    pc::CdCommand play{};
+    play.op = pc::kCdPlay;
+    play.track = static_cast<uint8_t>(c.track);
+    play.length = 30;
+    m->streams.cd.push(play);
+    testing::internal::CaptureStderr();
+    frontend::CdSource s(&m->streams.cd, disc);
+    const std::vector<float> out = render(s, 200);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NEAR(out[2 * frame_of_ms(100)], c.value, 1e-3) << "track " << c.track;
+    EXPECT_EQ(said.find("Permission denied") != std::string::npos, c.value == 0) << said;
+  }
 }
 
 }  // namespace

@@ -73,6 +73,22 @@ TEST_F(FmDriver, NotesAndBendsSetTheChannelsFrequency) {
   EXPECT_EQ((reg(0xB2) >> 2) & 7, 5);
 }
 
+TEST_F(FmDriver, PercussiveModeStartsTheTomTomAndSnareChannelsAtTheirPitches) {
+  const auto a = [](int ch) { return reg(static_cast<uint8_t>(0xA0 + ch)); };
+  const auto b = [](int ch) { return reg(static_cast<uint8_t>(0xB0 + ch)); };
+  const auto fnum = [&](int ch) { return a(ch) | (b(ch) & 3) << 8; };
+  const auto block = [&](int ch) { return (b(ch) >> 2) & 7; };
+  pc::SetMode(1);
+  EXPECT_EQ(fnum(8), 690);  // note 24: 32.7 Hz
+  EXPECT_EQ(block(8), 0);
+  EXPECT_EQ(fnum(7), 517);  // note 31: 49.0 Hz
+  EXPECT_EQ(block(7), 1);
+  EXPECT_EQ(reg(0xB7) & 0x20, 0);
+  EXPECT_EQ(reg(0xB8) & 0x20, 0);
+  pc::NoteOn(9, 60);  // the cymbal sounds at channel 8's pitch
+  EXPECT_EQ(fnum(8), 690);
+}
+
 TEST_F(FmDriver, PercussiveModePlaysTheDrumsThroughTheRhythmRegister) {
   pc::SetMode(1);
   EXPECT_EQ(reg(0xBD), 0x20);

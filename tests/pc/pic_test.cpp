@@ -36,7 +36,7 @@ TEST(Pic, MasksOnBothControllersAndTheCascade) {
   pc::Pic pic;
   pic.reset();
   EXPECT_EQ(pic.in(0x21), 0xF8);
-  EXPECT_EQ(pic.in(0xA1), 0xFF);
+  EXPECT_EQ(pic.in(0xA1), 0xFD);  // IRQ 9 open: it stands in for IRQ 2
   pic.raise(10);
   EXPECT_EQ(pic.acknowledge(), -1);  // masked on the slave
   pic.out(0xA1, 0xFB);
@@ -54,6 +54,21 @@ TEST(Pic, MasksOnBothControllersAndTheCascade) {
   pic.raise(10);
   pic.out(0x21, 0xFC);
   EXPECT_EQ(pic.acknowledge(), -1);
+}
+
+TEST(Pic, TheBussIrq2ComesInAsIrq9) {
+  pc::Pic pic;
+  pic.reset();
+  pic.raise(2);
+  EXPECT_EQ(pic.requests(), 1u << 9);
+  EXPECT_EQ(pic.acknowledge(), 0x71);
+  EXPECT_EQ(pic.in_service(), (1u << 9) | (1u << 2));
+  pic.out(0xA0, 0x20);
+  pic.out(0x20, 0x20);
+  EXPECT_EQ(pic.in_service(), 0);
+  pic.raise(2);
+  pic.lower(2);
+  EXPECT_EQ(pic.requests(), 0);
 }
 
 TEST(Pic, PendingRequestsMergeAndReadBack) {

@@ -141,6 +141,9 @@ TEST(Pcrun, CaptureLogsTheProgramsEXECStartedAndTheirAnswers) {
   const auto words = g.pcrun({"--virtual", "--headless", "--capture", "cap2", "dos_exec", "dos_tool", "args",
                               "", "a b"});
   EXPECT_EQ(untimed(g.read("cap2/exec.log")), "start dos_tool [args] [] [a b]\nend dos_tool 4\n");
+  g.write("fake.txt", "fake_child signal9\n");
+  g.pcrun({"--virtual", "--headless", "--capture", "cap3", "dos_tool", "spawn", "fake_child"});
+  EXPECT_EQ(untimed(g.read("cap3/exec.log")), "start fake_child\nend fake_child 137\n");
 }
 
 TEST(Pcrun, ACellsSnapshotIsTheTextMemoryAsItIs) {

@@ -10,16 +10,7 @@
 #include "pc/exec.h"
 #include "pc/memory.h"
 #include "pc/ports.h"
-
-namespace {
-
-void wait_ms(uint64_t ms) {
-  pc::Timebase& tb = pc::ctx().timebase;
-  const uint64_t end = tb.now() + pc::ms_to_clocks(ms);
-  while (tb.now() < end) tb.idle();
-}
-
-}  // namespace
+#include "support/wait.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 99;
@@ -36,9 +27,9 @@ int main(int argc, char** argv) {
   words.push_back(nullptr);
   const int code = pc::spawnv(pc::P_WAIT, argv[1], words.data());
   const uint32_t before = pc::peek32(pc::kBiosTicks);
-  wait_ms(50);
+  test::wait_ms(50);
   printf("ticks after the child: %u\n", pc::peek32(pc::kBiosTicks) - before);
-  wait_ms(450);
+  test::wait_ms(450);
   printf("child returned %d\n", code);
   return code;
 }

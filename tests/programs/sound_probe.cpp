@@ -12,6 +12,7 @@
 #include "pc/memory.h"
 #include "pc/ports.h"
 #include "support/sb_ports.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -19,19 +20,13 @@ constexpr uint16_t kSb = 0x220;
 constexpr uint8_t kTc = 165;  // 10989 Hz
 constexpr uint16_t kSamples = 4400;
 
-void wait_ms(uint64_t ms) {
-  pc::Timebase& tb = pc::ctx().timebase;
-  const uint64_t end = tb.now() + pc::ms_to_clocks(ms);
-  while (tb.now() < end) tb.idle();
-}
-
 void effect() {
   test::reset_dsp(kSb);
   uint8_t* buffer = pc::MK_FP(0x2000, 0);
   for (int i = 0; i < kSamples; ++i) buffer[i] = (i / 11) % 2 ? 0xC0 : 0x40;  // 500 Hz
   test::program_dma(0x20000, kSamples);
   test::play_block(kSb, kTc, kSamples);
-  wait_ms(400);
+  test::wait_ms(400);
 }
 
 void fm(uint8_t reg, uint8_t value) {
@@ -64,7 +59,7 @@ void midi_note(bool on) {
 
 void play(void (*note)(bool)) {
   note(true);
-  wait_ms(400);
+  test::wait_ms(400);
   note(false);
 }
 
@@ -88,7 +83,7 @@ int main(int argc, char** argv) {
   if (strncmp(what, "effect", 6) == 0) effect();
   if (strcmp(what, "fm") == 0) play(fm_note);
   if (strcmp(what, "midi") == 0) play(midi_note);
-  if (strcmp(what, "none") == 0) wait_ms(400);
-  wait_ms(400);
+  if (strcmp(what, "none") == 0) test::wait_ms(400);
+  test::wait_ms(400);
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace {
 
 using qvatest::Bytes;
+using qvatest::record_of;
 using qvatest::rows_of;
 
 struct Pixel {
@@ -295,6 +297,68 @@ TEST_F(Blit, NoWriteLeavesTheBackBuffer) {
   EXPECT_EQ(at(254, 142), 'R');
   EXPECT_EQ(at(0, 143), 7);
   for (size_t i = 64000; i < buffer_.size(); ++i) ASSERT_EQ(buffer_[i], kGuardByte) << "byte " << i;
+}
+
+// Every blitter on a loaded record whose row lacks its row end, with the next
+// record right after it in memory: only the record's own 14 pixels are drawn.
+TEST_F(StatusArea, RowsStopAtTheRecordsEndWhateverTheRule) {
+  Bytes cut = {0, 14};
+  cut.insert(cut.end(), 14, 0x61);  // 16 bytes, a whole paragraph
+  Bytes next = {0, 12};
+  next.insert(next.end(), 12, 0x11);
+  next.push_back(0xFF);
+  Bytes file = record_of(2, 14, cut);
+  const Bytes second = record_of(1, 12, next);
+  file.insert(file.end(), second.begin(), second.end());
+  write("cut.qva", file);
+  gr_->InitHelp();
+  int16_t w = 0, h = 0;
+  gr_->OpenCompQVA("cut.qva");
+  const uint8_t* data = gr_->LoadCompQVA(nullptr, w, h);
+  ASSERT_EQ(gr_->LoadCompQVA(nullptr, w, h), data + 16);
+  gr_->CloseCompQVA();
+
+  uint8_t* vram = pc::MK_FP(0xA000, 0);
+  struct Case {
+    const char* name;
+    uint8_t* canvas;
+    int32_t size, first;  // bytes 0..size-1; the row's 14 pixels from byte first
+    std::function<void()> draw;
+  };
+  const int32_t play = kOrigin + 50 * 400 + 100, status = 144 * 320 + 5 * 320 + 100;
+  const Case cases[] = {
+      {"copy", buffer_.data(), 64000, play, [&] { gr_->PutSprite(107, 50, 14, 1, data); }},
+      {"copy, flipped", buffer_.data(), 64000, play, [&] { gr_->PutSprite(107, 50, 14, 1, 1, data); }},
+      {"single colour", buffer_.data(), 64000, play, [&] { gr_->PutSpriteSingle(107, 50, 14, 1, 9, data); }},
+      {"stencil", buffer_.data(), 64000, play, [&] { gr_->PutSpriteStencil(107, 50, 14, 1, 112, data); }},
+      {"stencil group", buffer_.data(), 64000, play,
+       [&] { gr_->PutSpriteStencilGroup(107, 50, 14, 1, 112, 127, data); }},
+      {"displacement", buffer_.data(), 64000, play, [&] { gr_->PutSpriteH(107, 50, 14, 1, data); }},
+      {"single colour to the screen", vram, 64000, 50 * 320 + 100,
+       [&] { gr_->PutSpriteSingle2Screen(107, 50, 14, 1, 9, data); }},
+      {"status area", vram, 64000, status, [&] { gr_->PutSprite2Window(100, 5, 1, data); }},
+      {"status window", gr_->windowBuffer, qva::kWindowBytes, 5 * 320 + 100,
+       [&] { gr_->PutSpriteHelp(100, 5, 1, data); }},
+  };
+  for (const Case& c : cases) {
+    // A background on which every drawn pixel shows, the displaced ones too.
+    const bool displaced = std::string(c.name) == "displacement";
+    for (int32_t i = 0; i < c.size; ++i)
+      c.canvas[i] = static_cast<uint8_t>(displaced ? 112 + (i * 7 + i / 400 * 13) % 16 : 112);
+    const std::vector<uint8_t> before(c.canvas, c.canvas + c.size);
+    c.draw();
+    int inside = 0;
+    for (int32_t i = 0; i < c.size; ++i) {
+      if (c.canvas[i] == before[static_cast<size_t>(i)]) continue;
+      if (i >= c.first && i < c.first + 14) {
+        ++inside;
+      } else {
+        ADD_FAILURE() << c.name << ": byte " << i << " drawn";
+        break;
+      }
+    }
+    EXPECT_GT(inside, 0) << c.name;
+  }
 }
 
 TEST_F(StatusArea, NoWriteLeavesTheStatusAreaOrVideoMemory) {

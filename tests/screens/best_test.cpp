@@ -1,6 +1,7 @@
 // best.ovp run whole: the table over laid files, name entry, the record file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -40,7 +41,8 @@ std::string record(const std::string& file, int n) { return hex(file.substr(stat
 
 std::string state_with(int32_t score) {
   std::string s(60, '\0');
-  for (int b = 0; b < 4; ++b) s[static_cast<size_t>(12 + b)] = static_cast<char>(static_cast<uint32_t>(score) >> (8 * b));
+  for (int b = 0; b < 4; ++b)
+    s[static_cast<size_t>(12 + b)] = static_cast<char>(static_cast<uint32_t>(score) >> (8 * b));
   return s;
 }
 
@@ -75,14 +77,31 @@ TEST(Best, AGoodScoreGetsARowAndTheTypedName) {
   EXPECT_EQ(file.substr(32), old.substr(24, 24));  // the rows below one down, 1000 gone
 }
 
-TEST(Best, EnterAtOnceKeepsThreeSpacesAboveTheEqualScore) {
+// The shape of the rank digit of row i (glyph colours only, no stars).
+std::vector<bool> rank_shape(const test::GameFolder& f, const pc::Picture& p, int row) {
+  const int y = 60 + 20 * row;
+  return screens_test::shape(p, f.read("best.cpt"), 16, 47, 20, y - 8, 34, y + 8);  // the digits
+}
+
+TEST(Best, EnterAtOnceKeepsThreeSpacesAboveTheEqualScoreWhichSharesItsRank) {
   test::GameFolder f;
   f.write("vorlask.stt", state_with(2000));
-  const test::RunResult r = best(f, "100 down Enter\n400 up Enter\n", {"2"});
+  const test::RunResult r =
+      best(f, "100 down Enter\n400 up Enter\n", {"2"}, {"--snap", "1000:" + f.file("s.png")});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string file = f.read("vorlask.rcd");
   EXPECT_EQ(record(file, 4), "D0 07 00 00 20 20 20 02");
   EXPECT_EQ(record(file, 5), "D0 07 00 00 51 56 41 02");
+  // Ranks 5, 5, 7: the same digits as the plain table's rows 4 and 6.
+  const pc::Picture s = test::read_png(f.file("s.png"));
+  test::GameFolder plain;
+  ASSERT_EQ(best(plain, "", {"DEMO"}, {"--snap", "1000:" + plain.file("s.png")}).exit_code, 0);
+  const pc::Picture t = test::read_png(plain.file("s.png"));
+  ASSERT_EQ(s.width, 320);
+  ASSERT_EQ(t.width, 320);
+  EXPECT_EQ(rank_shape(f, s, 4), rank_shape(plain, t, 4));
+  EXPECT_EQ(rank_shape(f, s, 5), rank_shape(plain, t, 4));
+  EXPECT_EQ(rank_shape(f, s, 6), rank_shape(plain, t, 6));
 }
 
 TEST(Best, OneLetterIsEndedByA0AndTheAllClearStageIsKept) {
@@ -174,6 +193,33 @@ TEST(Best, NameBytesWithoutAGlyphAndOddStagesAreShownBlankAndKept) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string file = f.read("vorlask.rcd");
   EXPECT_EQ(file.substr(0, 16), laid.substr(0, 16));
+}
+
+int count(const std::vector<bool>& shape) { return static_cast<int>(std::count(shape.begin(), shape.end(), true)); }
+
+TEST(Best, StageMarksTheAllClearMarkAndAZeroScore) {
+  test::GameFolder f;
+  std::string laid = bytes_of(kDefault);
+  laid[7] = 7;                                  // row 0: through the ending
+  laid.replace(48, 4, std::string(4, '\0'));   // row 6: score 0
+  f.write("vorlask.rcd", laid);
+  ASSERT_EQ(best(f, "", {"DEMO"}, {"--snap", "500:" + f.file("s.png")}).exit_code, 0);
+  const pc::Picture p = test::read_png(f.file("s.png"));
+  ASSERT_EQ(p.width, 320);
+  const std::string palette = f.read("best.cpt");
+  // Pixels of the entries lo..hi in columns x0..x1 of the row, half rows above and below.
+  const auto pixels = [&](int lo, int hi, int row, int half, int x0, int x1) {
+    const int y = 60 + 20 * row;
+    return count(screens_test::shape(p, palette, lo, hi, x0, y - half, x1, y + half));
+  };
+  const auto marks = [&](int row, int x0, int x1) { return pixels(64, 79, row, 5, x0, x1); };
+  const auto gold = [&](int row, int x0, int x1) { return pixels(16, 31, row, 9, x0, x1); };
+  EXPECT_EQ(marks(0, 270, 319), 0) << "the all-clear mark stands alone";
+  EXPECT_GT(gold(0, 282, 302), 50) << "the all-clear mark";
+  // Stage 3: marks at 280, 286 and 292, none at 298.
+  for (int x : {280, 286, 292}) EXPECT_GT(marks(1, x - 2, x + 2), 5) << x;
+  EXPECT_EQ(marks(1, 296, 319), 0);
+  EXPECT_EQ(pixels(16, 47, 6, 8, 40, 165), 0) << "a score of 0 is ten blank places";
 }
 
 TEST(Best, TheScreenShowsTheHeadingTheRowsAndStarsAndRepeats) {

@@ -37,6 +37,14 @@ TEST(Continue, ATappedKeyTakesACreditAndShowsOneLess) {
   EXPECT_GT(screens_test::lit(two, 190, 154, 209, 179), 100);
 }
 
+TEST(Continue, SetsNoModeAndPlaysNothing) {
+  test::GameFolder f;
+  const test::RunResult r = run(f, "1000 tap Space\n", {"--capture", f.file("cap")}, {"continue.ovp", "3"});
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  for (const char* log : {"cap/mode.log", "cap/fm.log", "cap/midi.log", "cap/cd.log"})
+    EXPECT_FALSE(f.exists(log)) << log;
+}
+
 TEST(Continue, AKeyHeldFromTheStartIsTakenByItsRepeat) {
   test::GameFolder f;
   const test::RunResult r = run(f, "0 down Space\n", {"--limit-ms", "700"}, {"continue.ovp", "3"});

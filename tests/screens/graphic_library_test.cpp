@@ -3,13 +3,16 @@
 // dark palette entries and the loaders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "fixtures.h"
+#include "pc/farheap.h"
 #include "pc/memory.h"
 #include "qvaclass/fatal.h"
 #include "screens/graphic_library.h"
+#include "screens/zoom.h"
 #include "support/dos_folder.h"
 
 namespace {
@@ -111,6 +114,25 @@ TEST_F(FullScreen, PutSpriteLeftIsHalfTheWidthTowardZeroAndRowsWrapInsideThePict
   const Bytes off = solid_rows(1, 200, kFirst, 200);
   gr.PutSprite(300, 198, 0, 1, off.data(), picture());  // runs past the picture's end
   expect_guards_untouched();
+}
+
+TEST_F(FullScreen, RowsStopAtTheRecordsEndInThePictureAndTheZoom) {
+  // A record of one run of four pixels without its row end, as loaded: a far
+  // block of its length; the bytes after it in memory are another record's.
+  auto* record = static_cast<uint8_t*>(pc::farmalloc(6));
+  const uint8_t bytes[] = {0, 4, kFirst, kFirst, kFirst, kFirst, 0, 4, 77, 77, 77, 77, 0xFF};
+  std::memcpy(record, bytes, sizeof bytes);  // the block's paragraph holds them all
+  const auto drawn = [](const uint8_t* p, size_t n) {
+    return std::count_if(p, p + n, [](uint8_t v) { return v != 0; });
+  };
+  screens::GraphicLibrary gr;
+  clear();
+  gr.PutSprite(160, 100, 4, 1, record, picture());
+  EXPECT_EQ(drawn(picture(), 64000), 4);
+  std::vector<uint8_t> back(kZoomBufferBytes, 0);
+  PutZoomSprite(back.data(), 100, 50, 4, 1, record, 100);
+  EXPECT_EQ(drawn(back.data(), back.size()), 4);
+  pc::farfree(record);
 }
 
 TEST_F(FullScreen, SingleColourAndStencilBlittersKeepTheRowRules) {

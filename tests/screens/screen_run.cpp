@@ -47,4 +47,23 @@ int lit(const pc::Picture& p, int x0, int y0, int x1, int y1) {
   return n;
 }
 
+std::vector<bool> shape(const pc::Picture& p, const std::string& palette, int lo, int hi, int x0, int y0, int x1,
+                        int y1) {
+  const std::vector<uint8_t> a = area(p, x0, y0, x1, y1);
+  std::vector<bool> out;
+  for (size_t i = 0; i < a.size(); i += 3) {
+    bool shown = false;
+    for (int c = lo; c <= hi && !shown; ++c) {
+      bool same = true;
+      for (int k = 0; k < 3; ++k) {
+        const auto dac = static_cast<uint8_t>(static_cast<uint8_t>(palette[static_cast<size_t>(3 * c + k)]) >> 2);
+        same = same && a[i + static_cast<size_t>(k)] == pc::dac_to_8bit(dac);
+      }
+      shown = same;
+    }
+    out.push_back(shown);
+  }
+  return out;
+}
+
 }  // namespace screens_test

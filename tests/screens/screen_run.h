@@ -28,4 +28,8 @@ std::vector<uint8_t> area(const pc::Picture& p, int x0, int y0, int x1, int y1);
 // How many pixels of the area are not black.
 int lit(const pc::Picture& p, int x0, int y0, int x1, int y1);
 
+// Which pixels of the area show one of the palette file's entries lo..hi.
+std::vector<bool> shape(const pc::Picture& p, const std::string& palette, int lo, int hi, int x0, int y0, int x1,
+                        int y1);
+
 }  // namespace screens_test

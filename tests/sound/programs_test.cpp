@@ -130,10 +130,10 @@ TEST_F(CdPrograms, NoDriveWithCdNone) {
   EXPECT_EQ(r.out, "no drive\n");
 }
 
-TEST_F(CdPrograms, AnUnreadableDiscEndsTheProgramWithTheDriversCode) {
+TEST_F(CdPrograms, AnUnreadableDiscEndsTheProgramWithOneHundredAndTheDriversCode) {
   std::filesystem::remove(game_.file("disc/disc.txt"));
   const test::RunResult r = game_.pcrun(with({"--cd", "disc", "sound_run", "cd", "2"}));
-  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.exit_code, 102);
   EXPECT_EQ(r.out, " Error2 on play - status = 0x8102Drive not ready.\n");
 }
 
@@ -142,12 +142,14 @@ TEST(SoundPrograms, TheErrorExitNamesEveryCode) {
   const struct {
     const char* code;
     const char* text;
-  } cases[] = {{"0", "Write-protected violation.\n"}, {"12", "General failure.\n"},
-               {"15", "Invalid disk change.\n"},       {"16", "Unknown Error.\n"},
-               {"200", "Unknown Error.\n"}};
+    int exit_code;  // clear of the stages' answers 0, 1 and 2
+  } cases[] = {{"0", "Write-protected violation.\n", 100}, {"1", "Unknown unit.\n", 101},
+               {"12", "General failure.\n", 112},        {"15", "Invalid disk change.\n", 115},
+               {"16", "Unknown Error.\n", 116},          {"200", "Unknown Error.\n", 116},
+               {"-1", "Unknown Error.\n", 116}};
   for (const auto& c : cases) {
     const test::RunResult r = game.pcrun(with({"sound_run", "abort", c.code}));
-    EXPECT_EQ(r.exit_code, atoi(c.code));
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.code;
     EXPECT_EQ(r.out, c.text);
   }
 }

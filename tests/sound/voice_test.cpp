@@ -231,21 +231,31 @@ TEST_F(Effects, AFailedLoadLeavesNothingToConvertOrFreeTwice) {
   EXPECT_EQ(sound::ifmulti, 0);
 }
 
-class EffectsOnTheSecondController : public Effects {
+// The lines the setup offers: IRQ 2 comes in as the slave's IRQ 9 and reaches
+// the library through the BIOS's INT 71h and vector 0Ah, IRQ 10 at vector 72h.
+class EffectsOnEveryLine : public Effects, public testing::WithParamInterface<int> {
  protected:
-  EffectsOnTheSecondController() { settings_.sb_irq = 10; }
+  EffectsOnEveryLine() { settings_.sb_irq = static_cast<uint8_t>(GetParam()); }
 };
 
-TEST_F(EffectsOnTheSecondController, IrqTenIsHookedAtVector72hAndEnded) {
-  EXPECT_EQ(pc::ctx().pic.masks() & (1u << 10), 0u);
-  sound::playZUB(constant_voice(0x33, 5000));
-  play_out();
-  EXPECT_EQ(played(), Bytes(5000, 0x33));
+TEST_P(EffectsOnEveryLine, ALongEffectPlaysToItsEndAndEveryInterruptIsEnded) {
+  const int irq = GetParam();
+  EXPECT_EQ(pc::ctx().pic.masks() & (1u << irq), 0u);
+  Bytes samples(20000);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<uint8_t>(i / 1000 + 0x30);
+  sound::playZUB(make_voice(samples));
+  const uint64_t limit = pc::ctx().timebase.now() + pc::ms_to_clocks(10000);
+  while ((sound::ifvoc || sound::ifmulti) && pc::ctx().timebase.now() < limit) pc::ctx().timebase.idle();
+  EXPECT_EQ(sound::ifvoc, 0);
+  EXPECT_EQ(played(), samples);
   EXPECT_EQ(pc::ctx().pic.in_service(), 0);
   sound::closeSB();
-  EXPECT_NE(pc::ctx().pic.masks() & (1u << 10), 0u);
-  ASSERT_EQ(sound::initSB(10, 0x220), 0);  // for the tear-down
+  EXPECT_NE(pc::ctx().pic.masks() & (1u << irq), 0u);
+  ASSERT_EQ(sound::initSB(static_cast<int16_t>(irq), 0x220), 0);  // for the tear-down
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, EffectsOnEveryLine, testing::Values(2, 5, 7, 10),
+                         [](const testing::TestParamInfo<int>& i) { return "Irq" + std::to_string(i.param); });
 
 class NoCard : public test::MachineTest {
  protected:

@@ -26,10 +26,11 @@ int records(const std::vector<uint8_t>& f) {
   return at == f.size() ? n : -1;
 }
 
+// explose.qva: stage 5 reads its first 14 records, stage 1 all 19.
 TEST(StageFiveData, EverySpriteFileHoldsTheRecordsItsLoaderReads) {
   const std::pair<const char*, int> files[] = {
       {"player1.qva", 23},  {"player2.qva", 75},  {"player3.qva", 3},   {"item.qva", 5},
-      {"explose.qva", 14},  {"cock.qva", 18},     {"message.qva", 10},  {"outbar.qva", 10},
+      {"explose.qva", 19},  {"cock.qva", 18},     {"message.qva", 10},  {"outbar.qva", 10},
       {"stage501.qva", 56}, {"stage502.qva", 9},  {"stage503.qva", 17}, {"stage504.qva", 24},
       {"stage505.qva", 240}, {"digit.qva", 11},
   };

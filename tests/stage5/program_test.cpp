@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/state_record.h"
+#include "support/colours.h"
 #include "support/png_reader.h"
 #include "support/run.h"
 
@@ -29,39 +30,6 @@ test::RunResult run(const test::GameFolder& f, const std::string& keys, Words ex
 }
 
 const Words kPlain = {"STAGE5", "NONE", "NONE", "NOTCONT"};
-
-// The palette indices whose colour the pixel shows, as the DAC shows them.
-class Colours {
- public:
-  explicit Colours(const std::string& palette) {
-    for (int i = 0; i < 256; ++i) {
-      uint32_t rgb = 0;
-      for (int c = 0; c < 3; ++c) {
-        const auto v = static_cast<uint8_t>(static_cast<uint8_t>(palette[3 * i + c]) >> 2);
-        rgb = rgb << 8 | static_cast<uint8_t>((v << 2) | (v >> 4));
-      }
-      index_[rgb].insert(i);
-    }
-  }
-  // Whether any pixel of the rows shows a colour of lo..hi.
-  bool shows(const pc::Picture& p, int row0, int row1, int lo, int hi) const {
-    for (int y = row0; y <= row1; ++y) {
-      for (int x = 0; x < p.width; ++x) {
-        const size_t at = static_cast<size_t>((y * p.width + x) * 3);
-        const uint32_t rgb = p.rgb[at] << 16 | p.rgb[at + 1] << 8 | p.rgb[at + 2];
-        const auto it = index_.find(rgb);
-        if (it == index_.end()) continue;
-        for (int i : it->second) {
-          if (i >= lo && i <= hi) return true;
-        }
-      }
-    }
-    return false;
-  }
-
- private:
-  std::map<uint32_t, std::set<int>> index_;
-};
 
 std::string state_file(int32_t enemy, int32_t score, int16_t energy) {
   SavedState s;
@@ -233,7 +201,7 @@ TEST(StageFiveProgram, FiveSecondsInTheScreenShowsTheStageAndTheSameRunRepeats) 
   ASSERT_EQ(run(f, "6000 tap Esc\n", snap, kPlain).exit_code, 0);
   const pc::Picture a = test::read_png(f.file("a.png"));
   ASSERT_EQ(a.width, 320);
-  const Colours colours(f.read("vorlask5.cpt"));
+  const test::Colours colours(f.read("vorlask5.cpt"));
   EXPECT_TRUE(colours.shows(a, 0, 142, 80, 111)) << "terrain";
   EXPECT_TRUE(colours.shows(a, 0, 142, 16, 31)) << "the ship";
   EXPECT_TRUE(colours.shows(a, 0, 142, 113, 127)) << "stars";
@@ -298,11 +266,25 @@ TEST(StageFiveProgram, FmSongWritesTheChip) {
     ASSERT_EQ(run(f, "3000 tap Esc\n", {"--capture", f.file("cap")}, {"STAGE5", effects, "ADLIB", "NOTCONT"}).exit_code, 0);
     std::istringstream fm(f.read("cap/fm.log"));
     int key_on = 0;
+    std::array<int, 256> regs{};
+    // Channel 8's and 7's block and F-number when the first cymbal or hi-hat
+    // sounds (the song opens with a cymbal): the tom-tom's and the snare's
+    // starting pitches, notes 24 and 31.
+    std::array<int, 2> at_first_cymbal = {-1, -1};
     for (std::string clocks, reg, value; fm >> clocks >> reg >> value;) {
       const int r = std::stoi(reg, nullptr, 16), v = std::stoi(value, nullptr, 16);
       key_on += r >= 0xB0 && r <= 0xB8 && (v & 0x20);
+      regs[static_cast<size_t>(r)] = v;
+      if (r == 0xBD && (v & 0x03) && at_first_cymbal[0] < 0) {
+        for (int ch : {8, 7}) {
+          const int b = regs[static_cast<size_t>(0xB0 + ch)] & 0x1F;
+          at_first_cymbal[static_cast<size_t>(8 - ch)] = b << 8 | regs[static_cast<size_t>(0xA0 + ch)];
+        }
+      }
     }
     EXPECT_GT(key_on, 2) << effects;
+    EXPECT_EQ(at_first_cymbal[0], 0 << 10 | 690) << effects;
+    EXPECT_EQ(at_first_cymbal[1], 1 << 10 | 517) << effects;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "pc/boot.h"
 #include "pc/context.h"
+#include "support/wait.h"
 
 namespace test {
 
@@ -18,10 +19,6 @@ void MachineTest::TearDown() { pc::shutdown(); }
 
 pc::Machine& MachineTest::machine() { return *pc::ctx().machine; }
 
-void MachineTest::run_ms(uint64_t ms) {
-  pc::Timebase& tb = pc::ctx().timebase;
-  const uint64_t end = tb.now() + pc::ms_to_clocks(ms);
-  while (tb.now() < end) tb.idle();
-}
+void MachineTest::run_ms(uint64_t ms) { wait_ms(ms); }
 
 }  // namespace test

@@ -23,8 +23,12 @@ bool disc_files(const Folder& out);    // the virtual disc
 bool setup_files(const Folder& out);   // the configuration and the check's other files
 bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
+bool title_files(const Folder& out);
+bool ending_files(const Folder& out);
 bool logos_files(const Folder& out);  // both logos
 bool intro_files(const Folder& out);
+bool opening_files(const Folder& out);   // the opening animations
+bool briefing_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -42,8 +46,12 @@ inline constexpr DataSet kDataSets[] = {
     setup_files,
     continue_files,
     best_files,
+    title_files,
+    ending_files,
     logos_files,
     intro_files,
+    opening_files,
+    briefing_files,
 };
 
 }  // namespace datagen

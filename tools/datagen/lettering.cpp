@@ -6,15 +6,25 @@
 
 namespace datagen {
 
+// Big blocks get their outer corners cut (where neither side nor the
+// diagonal has a neighbour), so that large letters look rounded, not stepped.
 void draw_big_glyph(Image& picture, int x, int y, char c, int scale, Ramp ramp) {
   Image cell(kGlyphWidth, kGlyphHeight);
   draw_glyph(cell, 0, 0, c, 1);
-  const int rows = kGlyphHeight * scale;
+  const auto set = [&](int gx, int gy) {
+    return gx >= 0 && gy >= 0 && gx < kGlyphWidth && gy < kGlyphHeight && cell.at(gx, gy) != kClear;
+  };
+  const int rows = kGlyphHeight * scale, cut = scale >= 4 ? scale / 2 : 0;
   for (int gy = 0; gy < kGlyphHeight; ++gy)
     for (int gx = 0; gx < kGlyphWidth; ++gx) {
-      if (cell.at(gx, gy) == kClear) continue;
+      if (!set(gx, gy)) continue;
       for (int sy = 0; sy < scale; ++sy)
-        picture.fill_rect(x + gx * scale, y + gy * scale + sy, scale, 1, ramp.at(gy * scale + sy, rows));
+        for (int sx = 0; sx < scale; ++sx) {
+          const int dx = sx < scale / 2 ? -1 : 1, dy = sy < scale / 2 ? -1 : 1;
+          const int from_x = dx < 0 ? sx : scale - 1 - sx, from_y = dy < 0 ? sy : scale - 1 - sy;
+          if (from_x + from_y < cut && !set(gx + dx, gy) && !set(gx, gy + dy) && !set(gx + dx, gy + dy)) continue;
+          picture.set(x + gx * scale + sx, y + gy * scale + sy, ramp.at(gy * scale + sy, rows));
+        }
     }
 }
 

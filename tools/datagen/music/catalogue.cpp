@@ -34,7 +34,7 @@ const std::vector<Song>& songs() {
       {"stage6", {59, kMinor, 140, 16, {0, 5, 6, 4}, kDrive, 15, {I::kSawLead, I::kBrass, I::kSynthBass}}},
       {"rosk", {67, kMajor, 120, 16, {0, 4, 5, 3}, kDrive, 16, {I::kBrass, I::kStrings, I::kFingerBass}}},
       {"open", {67, kMajor, 96, 8, {0, 3, 4, 0}, kCalm, 17, {I::kStrings, I::kPiano, I::kFingerBass}}},
-      {"ending", {60, kMajor, 92, 16, {0, 5, 3, 4}, kCalm, 18, {I::kPiano, I::kStrings, I::kFingerBass}}},
+      {"ending", {60, kMajor, 92, 8, {0, 5, 3, 4}, kCalm, 18, {I::kPiano, I::kStrings, I::kFingerBass}}},
       {"title", {62, kMajor, 112, 8, {0, 4, 5, 3}, kCalm, 19, {I::kBrass, I::kStrings, I::kFingerBass}}},
   };
   return kSongs;

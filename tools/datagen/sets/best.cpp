@@ -50,7 +50,8 @@ Image diamond(int w, int h, Ramp ramp) {
   Image p(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const double dx = std::abs(x - (w - 1) / 2.0) / ((w + 1) / 2.0), dy = std::abs(y - (h - 1) / 2.0) / ((h + 1) / 2.0);
+      const double dx = std::abs(x - (w - 1) / 2.0) / ((w + 1) / 2.0);
+      const double dy = std::abs(y - (h - 1) / 2.0) / ((h + 1) / 2.0);
       if (dx + dy <= 1.0) p.set(x, y, ramp.at(y, h));
     }
   return p;

@@ -74,6 +74,8 @@ Bytes items() {
 Bytes explosions() {
   SpriteFile f;
   for (int i = 0; i < 14; ++i) f.add(ball(6 + 2 * (i % 10), 6 + 2 * (i % 10), static_cast<int16_t>(kBlast + i % 8)));
+  // Two rows of four more, the slower explosions of stage 1's bigger ships.
+  for (int i = 0; i < 5; ++i) f.add(ball(14 + 4 * i, 12 + 3 * i, static_cast<int16_t>(kBlast + 2 * i % 8)));
   return f.bytes();
 }
 

@@ -6,6 +6,7 @@
 
 #include "datasets.h"
 #include "palette_design.h"
+#include "map_layer.h"
 #include "shapes.h"
 
 namespace datagen {
@@ -77,12 +78,6 @@ Bytes tiles() {
   return f.bytes();
 }
 
-Bytes layer(const Bytes& data) {
-  Bytes file = {static_cast<uint8_t>(data.size() >> 8), static_cast<uint8_t>(data.size() & 0xFF)};
-  file.insert(file.end(), data.begin(), data.end());
-  return file;
-}
-
 // Floor and ceiling of rock with hills, and back-layer pillars between.
 Bytes back_layer() {
   Bytes data;
@@ -97,7 +92,7 @@ Bytes back_layer() {
       data.push_back(tile);
     }
   }
-  return layer(data);
+  return map_layer(data);
 }
 
 Bytes star_layer() {
@@ -111,7 +106,7 @@ Bytes star_layer() {
     data.insert(data.end(), {static_cast<uint8_t>((i * 37) % 140 + 1), static_cast<uint8_t>(i % 7),
                              static_cast<uint8_t>(band + (i % 2)), band});
   }
-  return layer(data);
+  return map_layer(data);
 }
 
 // Eight records per tile column: waves of every kind, restart markers, speed
@@ -146,7 +141,7 @@ Bytes enemy_layer() {
   put(130, 5, {2, 0, 25});
   put(150, 5, {2, 0, 26});
   put(kColumns - 4, 2, {1, 200, 20});  // from the top: the boss only moves down into the arena
-  return layer(data);
+  return map_layer(data);
 }
 
 }  // namespace
@@ -161,7 +156,9 @@ bool stage5_files(const Folder& out) {
   ok = out.write("stage505.qva", tiles()) && ok;
   ok = out.write("stage5-1.map", star_layer()) && ok;
   ok = out.write("stage5-2.map", back_layer()) && ok;
-  return out.write("stage5-3.map", enemy_layer()) && ok;
+  ok = out.write("stage5-3.map", enemy_layer()) && ok;
+  // The title's default enemy set: a game started from it plays this map.
+  return out.write("stage5-4.map", enemy_layer()) && ok;
 }
 
 }  // namespace datagen

@@ -1,0 +1,105 @@
+// Stage 1's main: the mode word, the start-up order, the frame loop between
+// the demo's binding and its closing, and the shutdown.
+#include <cstring>
+
+#include "engine/audio.h"
+#include "engine/frame_loop.h"
+#include "engine/graphics.h"
+#include "engine/key_readers.h"
+#include "engine/stage_files.h"
+#include "engine/startup.h"
+#include "engine/state_file.h"
+#include "engine/world.h"
+#include "launcher/launch_words.h"
+#include "pc/dosfile.h"
+#include "pc/farheap.h"
+#include "qvaclass/keyboard.h"
+#include "stage1/demo.h"
+#include "stage1/files.h"
+#include "stage5/layers.h"
+
+const char* const kDemoFile = "mdemo2.dmo";
+
+namespace {
+
+bool is(const char* word, const char* value) { return std::strcmp(word, value) == 0; }
+
+int mode_of(const char* word) {
+  if (is(word, launch::kModePlay)) return 0;
+  if (is(word, launch::kModeRecord)) return 1;
+  if (is(word, launch::kModeReplay)) return 2;
+  return -1;
+}
+
+int16_t music_of(const char* music) {
+  if (is(music, "ADLIB")) return 2;
+  if (is(music, "MIDI")) return 4;
+  if (is(music, "MIDI2")) return 5;
+  if (is(music, "CD")) return 6;
+  return is(music, "NoMUSIC") ? 0 : 1;
+}
+
+// The CD edition's map is in the install folder; a second build's map that
+// nothing installed there is read from the current folder.
+const char* enemy_map() {
+  if (musicon != 6) return kStageFiles.enemymap;
+  if (kSecondBuild) {
+    FILE* f = pc::fopen(kStageFiles.cdenemymap, "rb");
+    if (!f) return kStageFiles.enemymap;
+    std::fclose(f);
+  }
+  return kStageFiles.cdenemymap;
+}
+
+// Stage 1 always starts with the ship in its second form.
+void second_form(PlayerDefine& p) {
+  p.form = 1;
+  p.form2tilt = 6;
+  p.tilt = 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto word = [&](int i) { return i < argc ? argv[i] : ""; };
+  const int mode = mode_of(word(1));
+  if (mode < 0) return 0;
+  const bool ems = !is(word(2), "NoEMS");
+  musicon = music_of(word(3));
+  voiceon = is(word(2), "SOUNDBLASTER") ? 1 : 0;
+  if (musicon == 6 && !kSecondBuild && !StartCd()) return 0;
+  if (ems) {
+    Start();
+  } else {
+    PlayBuffer = static_cast<uint8_t*>(pc::farmalloc(64000));
+    if (!PlayBuffer) return 255;
+  }
+  GR.backBuffer = PlayBuffer;
+  scrollx = back_scrollx = enemy_scrollx = 0;
+  second_form(Player);
+  if (is(word(4), launch::kContinue)) LoadSavedData(1);
+  else mapenemy = OpenMapStage1_3(enemy_map(), mapenemy);
+  demomode = static_cast<uint8_t>(mode);
+  setNewKBDInt();
+  GR.Init();
+  GR.InitGraphic();
+  GR.LoadPalette(kStageFiles.palette);
+  InstallTimer();
+  LoadSongs();
+  PlayerTable.Init();
+  Player.Init();
+  SetDemoMode(demomode);
+  musicmode = musicon;
+  const int16_t code = PeluMain(musicmode);
+  CloseDemo(demomode);
+
+  StopFmSongs();
+  CloseVoice();
+  StopMidiSongs();
+  RemoveTimer();
+  if (ems) EMM.FreeHandle(static_cast<uint16_t>(emm_handle));
+  else pc::farfree(PlayBuffer);
+  setOldKBDInt();
+  if (musicon == 6) StopCd();
+  return code;
+}
