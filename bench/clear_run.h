@@ -1,5 +1,6 @@
-// A stage played to its end as a whole process: how much faster than real
-// time the game ran and the peak memory of the largest process; asserts nothing.
+// A stage played to its end by its clear run as a whole process: how much
+// faster than real time the game ran and the peak memory of the largest
+// process; asserts nothing.
 #pragma once
 #include <sys/resource.h>
 #include <time.h>
@@ -18,8 +19,19 @@ inline double now_s() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-// Runs the program with the key script and words, which must clear the stage.
-inline void MeasureClearRun(const std::string& program, const std::vector<std::string>& words, const std::string& keys) {
+// F7 at 0.3 s keeps the ship whole; fire held from 0.4 s while the ship
+// sweeps up and down.
+inline std::string SweepingClearRunKeys() {
+  std::string keys = "300 tap F7\n400 down Alt\n";
+  for (int t = 1000; t < 900000; t += 2400) {
+    keys += std::to_string(t) + " down Up\n" + std::to_string(t + 1200) + " up Up\n";
+    keys += std::to_string(t + 1200) + " down Down\n" + std::to_string(t + 2400) + " up Down\n";
+  }
+  return keys;
+}
+
+// Prints the figures of the clear run of the program with these words.
+inline void ClearRun(const std::string& keys, const std::string& program, const std::vector<std::string>& words) {
   constexpr int kLimitMs = 900000;
   test::GameFolder f;
   f.write("keys.txt", keys);

@@ -3,7 +3,7 @@
 #include "clear_run.h"
 
 int main() {
-  bench::MeasureClearRun("stage5b.ovp", {"STAGE5", "NONE", "NONE", "NOTCONT"},
-                         "100 tap F7\n200 down Down\n350 up Down\n400 down Alt\n");
+  bench::ClearRun("100 tap F7\n200 down Down\n350 up Down\n400 down Alt\n", "stage5b.ovp",
+                  {"STAGE5", "NONE", "NONE", "NOTCONT"});
   return 0;
 }

@@ -1,4 +1,5 @@
 #include "engine/collide.h"
+#include "engine/score.h"
 #include "engine/world.h"
 #include "stage4/parts.h"
 
@@ -11,5 +12,5 @@ void EnemyDie(int16_t i) {
   if (e.kind == 14) KillLinkedParts({e.w1, e.w2, e.w3}, {15, 16, 17});
   e.explose1 = e.explose2 = e.explose3 = 0;
   e.w1 = e.w2 = e.w3 = e.w4 = 0;
-  SCORE += e.score;
+  AddScore(e.score);
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,8 +165,22 @@ TEST(StageFourProgram, TheBossBringsItsSongAndItsLaserSounds) {
   const test::RunResult r =
       run(f, "stage4b.ovp", clear_run_keys(), {"--capture", f.file("cap")}, {"STAGE4", "SOUNDBLASTER", "MIDI", "NOTCONT"});
   ASSERT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_TRUE(f.exists("cap/midi.log"));
-  EXPECT_TRUE(f.exists("cap/effects-1.wav"));
+  // Channel 1's programs as the songs set them: the boss's song comes last,
+  // with instruments the stage's songs never chose.
+  std::istringstream midi(f.read("cap/midi.log"));
+  std::vector<std::string> programs;
+  std::string previous;
+  for (std::string clocks, byte; midi >> clocks >> byte; previous = byte) {
+    if (previous == "C0") programs.push_back(byte);
+  }
+  ASSERT_GE(programs.size(), 2u);
+  size_t boss = programs.size();
+  while (boss > 0 && programs[boss - 1] == programs.back()) --boss;
+  const std::set<std::string> before(programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(boss));
+  EXPECT_GT(boss, 0u);
+  EXPECT_EQ(before.count(programs.back()), 0u) << programs.back();
+  const std::string wav = f.read("cap/effects-1.wav");
+  EXPECT_GT(wav.size(), 44u + 1000u) << "effects played";
 }
 
 TEST(StageFourProgram, CdMusicPlaysTrack8ThenTheBossesTrack9) {
@@ -197,6 +213,47 @@ TEST(StageFourProgram, ContinueResumesAtTheLastMarkerWithAFreshShipAndTheScore) 
   f.write("vorlask.stt", state_file(6000, 77777, 0));
   ASSERT_EQ(run(f, "stage4.ovp", "", {}, {"STAGE4", "NONE", "NONE", "CONTINUE"}).exit_code, 2);
   EXPECT_GE(le32(f.read("vorlask.stt"), 12), 77777);
+}
+
+}  // namespace
+
+namespace {
+
+// Stage 4's Put through the tests' drawing program: three-row sprites in a
+// colour of their entry (160 + entry), centred on row 50, draw rows 49 and 50.
+TEST(StageFourPut, AShorterFrameShownAtItsRowsSizeDrawsOnlyItsOwnRows) {
+  test::GameFolder folder;
+  // Entry 12 x 7 + 1 of the jet: two rows in colour 185 (160 + 85 % 60), one drawn.
+  const test::RunResult r =
+      folder.pcrun({"--virtual", "--headless", "stage4_put", "7", "0", "160", "50", "0", "0", "short"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "185 50 50\n");
+}
+
+TEST(StageFourPut, ACloakedPhantomBendsThePictureAndFlashesAsASilhouette) {
+  struct Case {
+    const char* kind;
+    const char* mode;
+    const char* w5;
+    const char* w6;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {"6", "0", "0", "0", "172 49 50\n"},  // visible: its own colours
+      {"6", "0", "1", "0", ""},             // cloaked over empty space: nothing of its own
+      {"6", "0", "1", "1", "172 49 50\n"},  // the frame its change ends
+      {"6", "1", "1", "0", "240 49 50\n"},  // hit while cloaked
+      {"0", "0", "0", "0", "160 49 50\n161 49 50\n162 49 50\n"},
+      {"0", "1", "0", "0", "240 49 50\n"},
+  };
+  test::GameFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("kind ") + c.kind + " mode " + c.mode + " w5 " + c.w5 + " w6 " + c.w6);
+    const test::RunResult r =
+        folder.pcrun({"--virtual", "--headless", "stage4_put", c.kind, c.mode, "160", "50", c.w5, c.w6});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, c.rows);
+  }
 }
 
 }  // namespace
