@@ -136,12 +136,8 @@ int main() {
     return 1;
   }
   frontend::Speakers speakers(machine);
-  std::string midi_error;
-  if (!speakers.open(&error, &midi_error)) {
+  if (!speakers.open(&error))
     fprintf(stderr, "frontend: no sound (%s); the game runs silent\n", error.c_str());
-  } else if (!midi_error.empty()) {
-    fprintf(stderr, "frontend: %s; MIDI music stays silent\n", midi_error.c_str());
-  }
   FrontEnd(machine, &display, have_font ? &font : nullptr).run();
   return 0;
 }
