@@ -17,6 +17,10 @@ struct ShipRules<void> {
   static constexpr bool kPowerByLevel = false;
   static constexpr bool kSplitMissileAlways = false;
   static constexpr bool kGaugeMessageAtZero = false;
+  static constexpr int kArmTerrainHi = 111;
+  static constexpr bool kWideCarrierBox = true;
+  static constexpr bool kTerrainShotsDamage = false;
+  static constexpr bool kLinesHitOnWalls = false;
 };
 
 // Sprite and explosion tables of 20 rows of 17 frames; the star layer's
