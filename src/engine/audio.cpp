@@ -118,5 +118,9 @@ void CentreVoiceWhenIdle() {
 void PlayEffect(Effect e, int16_t x) {
   if (voiceon != 1) return;
   sound::SetPanning(x);
-  sound::playZUB(voices[static_cast<int>(e)]);
+  PlayUnpanned(e);
+}
+
+void PlayUnpanned(Effect e) {
+  if (voiceon == 1) sound::playZUB(voices[static_cast<int>(e)]);
 }
