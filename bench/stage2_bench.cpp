@@ -3,6 +3,6 @@
 #include "clear_run.h"
 
 int main() {
-  bench::ClearRun(test::SweepingClearRunKeys(), "stage2.ovp", {"STAGE2", "NONE", "NONE", "NOTCONT"});
+  bench::ClearRun(bench::SweepingClearRunKeys(), "stage2.ovp", {"STAGE2", "NONE", "NONE", "NOTCONT"});
   return 0;
 }

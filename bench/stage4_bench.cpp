@@ -3,6 +3,6 @@
 #include "clear_run.h"
 
 int main() {
-  bench::ClearRun(test::SweepingClearRunKeys(), "stage4b.ovp", {"STAGE4", "NONE", "NONE", "NOTCONT"});
+  bench::ClearRun(bench::SweepingClearRunKeys(), "stage4b.ovp", {"STAGE4", "NONE", "NONE", "NOTCONT"});
   return 0;
 }
