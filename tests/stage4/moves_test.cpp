@@ -128,6 +128,48 @@ TEST_F(StageFourMoves, AWaveFightersWaveGrowsWithItsTime) {
   EXPECT_NEAR(w.fy, expected, 0.01f);
 }
 
+// Stage 4's battleship: it leaves on its seventh arrival at the right turn,
+// its bombs ride with their hatches for fourteen frames, and its wreck drifts
+// with the scroll only while its top is inside the play area.
+TEST_F(StageFourMoves, TheBattleshipLeavesOnItsSeventhRightTurnAndItsBombsRideFourteenFrames) {
+  EnemyDefine& b = place(0, 300, 72);
+  b.width = static_cast<int16_t>(3 * b.width);
+  Player.x = 20;
+  Player.y = 72;  // level with it: it neither bombs nor shoots
+  int arrivals = 0;
+  for (int f = 0; f < 20000 && b.w1 != 4; ++f) {
+    const int16_t before = b.w1;
+    frame();
+    arrivals += before == 3 && b.w1 != 3;
+  }
+  EXPECT_EQ(b.w1, 4);
+  EXPECT_EQ(arrivals, 7);
+
+  EnemyDefine& c = place(0, 160, 72);
+  c.width = static_cast<int16_t>(3 * c.width);
+  c.w5 = 10;  // a bomb salvo starts
+  c.w6 = 0;
+  int riding = 0;
+  while (c.w5 == 10 && riding < 100) {
+    frame();
+    ++riding;
+  }
+  EXPECT_EQ(riding, 14);
+
+  struct Case {
+    int16_t y;
+    int16_t dx;
+  };
+  for (Case k : {Case{72, -8}, Case{static_cast<int16_t>(c.height / 2), 0}}) {
+    c.state = 4;
+    c.x = 160;
+    c.y = k.y;
+    c.w1 = c.w2 = 0;
+    frame();
+    EXPECT_EQ(c.x, 160 + k.dx) << k.y;
+  }
+}
+
 class StageFourBoss : public StageFourMoves {
  protected:
   void SetUp() override {
