@@ -1,6 +1,7 @@
 // Stage 4's enemy behaviours: the laser ship and its pods, the dart, the
 // crawler, the mother ship and its wave fighters, the boss.
 #include <cmath>
+#include <vector>
 
 #include "engine/collide.h"
 #include "stage5/moves_world.h"
@@ -167,6 +168,57 @@ TEST_F(StageFourMoves, TheBattleshipLeavesOnItsSeventhRightTurnAndItsBombsRideFo
     c.w1 = c.w2 = 0;
     frame();
     EXPECT_EQ(c.x, 160 + k.dx) << k.y;
+  }
+}
+
+// The frames a cloak change shows, going invisible and coming back: the jet
+// keeps its first frame's size, the phantom takes each frame's.
+TEST_F(StageFourMoves, CloakChangesShowTheirFramesInTurn) {
+  EnemyDefine& jet = place(7, 200, 60);
+  jet.w1 = 4;  // leaving: no random turns in the way
+  jet.vx = jet.vy = 0;
+  for (int16_t w5 : {0, 1}) {
+    jet.w5 = w5;
+    jet.w6 = 7;
+    const int going[7] = {4, 4, 5, 5, 6, 6, 6}, coming[7] = {6, 6, 5, 5, 4, 4, 4};
+    for (int f = 0; f < 7; ++f) {
+      frame();
+      EXPECT_EQ(jet.sprite, SpriteTable.sprite[12 * 7 + (w5 == 0 ? going[f] : coming[f])]) << w5 << " " << f;
+    }
+    EXPECT_EQ(jet.w5, 1 - w5);
+  }
+
+  EnemyDefine& phantom = place(6, 250, 60);
+  phantom.w5 = 0;
+  phantom.w6 = 1;
+  phantom.w7 = 8;
+  const int frames_shown[8] = {0, 1, 1, 2, 2, 3, 3, 0};
+  for (int f = 0; f < 8; ++f) {
+    frame();
+    EXPECT_EQ(phantom.sprite, SpriteTable.sprite[12 * 6 + frames_shown[f]]) << f;
+  }
+  EXPECT_EQ(phantom.w5, 1);
+  EXPECT_EQ(phantom.w6, 0);
+}
+
+// The gunboat: a shot every twelve frames for 31 frames, then its beam once
+// the ship is level, held at its muzzle.
+TEST_F(StageFourMoves, TheGunboatFiresEveryTwelveFramesThenItsBeam) {
+  EnemyDefine& g = place(3, 250, 60);
+  std::vector<int> shot_frames;
+  for (int f = 1; f <= 32; ++f) {
+    Player.y = g.y;
+    const int before = shots_of_kind(1);
+    frame();
+    if (shots_of_kind(1) > before) shot_frames.push_back(f);
+  }
+  EXPECT_EQ(shot_frames, (std::vector<int>{12, 24}));
+  ASSERT_EQ(shots_of_kind(7), 1);
+  for (const EnemyShotDefine& s : EnemyShot) {
+    if (s.state == 0 || s.kind != 7) continue;
+    EXPECT_EQ(s.owner, g.ownslot);
+    EXPECT_EQ(s.ox, g.x - g.width / 4);
+    EXPECT_EQ(s.oy, g.y + g.height / 4 + 3);
   }
 }
 
