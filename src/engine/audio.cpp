@@ -116,7 +116,14 @@ void CentreVoiceWhenIdle() {
 }
 
 void PlayEffect(Effect e, int16_t x) {
-  if (voiceon != 1) return;
-  sound::SetPanning(x);
-  sound::playZUB(voices[static_cast<int>(e)]);
+  PanEffects(x);
+  PlayUnpanned(e);
+}
+
+void PanEffects(int16_t x) {
+  if (voiceon == 1) sound::SetPanning(x);
+}
+
+void PlayUnpanned(Effect e) {
+  if (voiceon == 1) sound::playZUB(voices[static_cast<int>(e)]);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ship_rules.h"
+#include "engine/stage_rules.h"
 #include "engine/sprite_set.h"
 
 class CommonDefine {
