@@ -103,6 +103,14 @@ TEST(StageThreeProgram, ANormalStartCarriesTheSavedScore) {
   EXPECT_GE(le32(f.read("vorlask.stt"), 12), 500000);
 }
 
+TEST(StageThreeProgram, AReplayNeverReadsTheStateFile) {
+  test::GameFolder f;
+  f.write("vorlask.stt", state_file(0, 500000));
+  f.write("mdemo.dmo", std::string(16 * 25000, '\0'));  // 20 minutes of no keys
+  ASSERT_EQ(run(f, "stage3.ovp", "", {}, {"2", "NONE", "NONE", "NOTCONT"}).exit_code, 2);
+  EXPECT_LT(le32(f.read("vorlask.stt"), 12), 500000);
+}
+
 TEST(StageThreeProgram, TheCdPlaysTrack6ThenTrack7AtTheBoss) {
   test::GameFolder f;
   std::filesystem::create_directories(f.file("drive-c/vorlask"));
