@@ -3,6 +3,7 @@
 // charge glow; its shots and beams; the steel tiles; the three map layers.
 // (Its song and effects are written with every other program's.)
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -23,18 +24,19 @@ constexpr int kSteelShades = 8, kPinkShades = 14;
 
 using Inside = std::function<bool(int, int)>;
 
-// Shades a shape as a rounded solid lit from the upper left: the shade
-// follows the distance to the shape's edge toward the light, with a dark rim
-// below and to the right.
-void shade(Image& p, const Inside& inside, int16_t band, int shades) {
+// Shades a shape as armour lit from above: light at the top of the picture,
+// dark underneath, a bright rim on the upper edges, a dark one on the lower
+// ones, and the seams of its plates every `seam` columns (none when 0).
+void shade(Image& p, const Inside& inside, int16_t band, int shades, int seam = 0) {
   for (int y = 0; y < p.height(); ++y) {
     for (int x = 0; x < p.width(); ++x) {
       if (!inside(x, y)) continue;
-      int depth = 0;
-      while (depth < 6 && inside(x - depth - 1, y - depth - 1)) ++depth;
-      int level = shades / 3 + depth * (shades - shades / 3 - 2) / 6;
-      if (!inside(x + 1, y + 1) || !inside(x, y + 1)) level = 1;
-      p.set(x, y, static_cast<int16_t>(band + std::min(level, shades - 1)));
+      const double t = static_cast<double>(y) / p.height();
+      int level = shades - 3 - static_cast<int>(t * (shades - 4));
+      if (seam > 0 && x % seam == 0) level -= 3;
+      if (!inside(x, y - 1) || !inside(x - 1, y)) level = shades - 1;
+      else if (!inside(x, y + 1) || !inside(x + 1, y)) level = 1;
+      p.set(x, y, static_cast<int16_t>(band + std::clamp(level, 0, shades - 1)));
     }
   }
 }
@@ -72,7 +74,7 @@ Image boss(int frame) {
     const bool fins = (x >= 84 && x < 104 && std::abs(y - 32) > 22 - (x - 84) / 2 && std::abs(y - 32) < 31);
     return body || deck || tail || fins;
   };
-  shade(p, hull, kViolet, 16);
+  shade(p, hull, kViolet, 16, 11);
   // The beak: two steel jaws pointing left, apart by the gape.
   const auto jaw = [&](int x, int y, int side) {
     if (x < 0 || x >= 40) return false;
