@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run.h"
+#include "support/stage_runs.h"
 
 namespace bench {
 
@@ -19,16 +20,7 @@ inline double now_s() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-// F7 at 0.3 s keeps the ship whole; fire held from 0.4 s while the ship
-// sweeps up and down.
-inline std::string SweepingClearRunKeys() {
-  std::string keys = "300 tap F7\n400 down Alt\n";
-  for (int t = 1000; t < 900000; t += 2400) {
-    keys += std::to_string(t) + " down Up\n" + std::to_string(t + 1200) + " up Up\n";
-    keys += std::to_string(t + 1200) + " down Down\n" + std::to_string(t + 2400) + " up Down\n";
-  }
-  return keys;
-}
+using test::SweepingClearRunKeys;
 
 // Prints the figures of the clear run of the program with these words.
 inline void ClearRun(const std::string& keys, const std::string& program, const std::vector<std::string>& words) {
