@@ -14,7 +14,7 @@ struct ShipRules<void> : ShipRules<int> {
 // Sprite and explosion tables of 20 rows of 17 frames; the star layer's
 // position is saved 800 bytes back; the arms' sound is the stage's own.
 template <>
-struct StageRules<void> {
+struct StageRules<void> : StageRules<int> {
   static constexpr int kExplosionSize = 340;
   static constexpr int kRowLength = 17;
   static constexpr int32_t kSavedStarLead = 800;

@@ -160,6 +160,18 @@ TEST_F(Script, TheStarLayerStopsForGoodAtItsEndOrAStandingScroll) {
   EXPECT_EQ(scrollstop, 1);
 }
 
+// Stage 2's stars move by their speed bytes; stage 6 moves the same layer 1
+// pixel a frame.
+TEST_F(Script, StarsMoveByTheirSpeedOrOnePixel) {
+  set_star_layer({50, 1, 3, 1});
+  for (int f = 0; f < 8; ++f) StarScroll();
+  const int16_t x = Star[0].x;
+  MoveStars();
+  EXPECT_EQ(Star[0].x, x - 3);
+  MoveStars(true);
+  EXPECT_EQ(Star[0].x, x - 4);
+}
+
 struct Restart {
   int32_t enemy, marker_at;
   int32_t enemy_after, back_after;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/collide.h"
+#include "stage2/beam_volume.h"
 #include "stage2/enemies.h"
 #include "stage5/world.h"
 
@@ -221,6 +222,23 @@ TEST_F(Shots, RammingCostsFiveEnergyAndGaugesByTheEnemysHitPoints) {
       for (int16_t g : {Player.part1, Player.part2, Player.part3}) worst = std::max(worst, 22 - g);
     }
     EXPECT_LE(worst, c.most) << c.hp;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BeamSound, TheArmsSoundLeansToTheShipsSide) {
+  struct Case {
+    int16_t x, left, right;
+  };
+  const Case cases[] = {{0, 6, 1}, {59, 6, 1}, {61, 7, 0}, {139, 7, 0}, {140, 7, 7}, {180, 7, 7},
+                        {181, 0, 7}, {259, 0, 7}, {260, 1, 6}, {319, 1, 6}};
+  for (const Case& c : cases) {
+    const Volumes v = BeamVolumes(c.x);
+    EXPECT_EQ(v.left, c.left) << c.x;
+    EXPECT_EQ(v.right, c.right) << c.x;
   }
 }
 

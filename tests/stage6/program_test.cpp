@@ -15,13 +15,13 @@
 
 namespace {
 
-using test::Words;
+using Words = std::vector<std::string>;
 
 const Words kPlain = {"STAGE6", "NONE", "NONE", "NOTCONT"};
 const std::string kKeys = std::string(VORLASK_TEST_PROGRAMS) + "/stage6-keys.ovp";
 
 test::RunResult run(const test::GameFolder& f, const std::string& program, const std::string& keys,
-                    const test::Words& extra, const test::Words& words = kPlain) {
+                    const Words& extra, const Words& words = kPlain) {
   return test::RunStage(f, program, keys, extra, words);
 }
 

@@ -1,6 +1,7 @@
-// What the stage programs' whole runs share: a run with a key script, the
-// sweeping clear-run keys, the state file's score and the CD tracks played.
+// What the stage programs' runs through pcrun share: a run with a key script,
+// the sweeping clear run's keys, and the state file's numbers.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -11,14 +12,12 @@
 
 namespace test {
 
-using Words = std::vector<std::string>;
-
-// The program with its words through pcrun in virtual time (15 minutes at
-// most), the keys of the script and the extra options given.
+// The program run headless in virtual time for at most 15 minutes with the
+// key script, pcrun's extra options and the program's words.
 inline RunResult RunStage(const GameFolder& f, const std::string& program, const std::string& keys,
-                          const Words& extra, const Words& words) {
+                          const std::vector<std::string>& extra, const std::vector<std::string>& words) {
   f.write("keys.txt", keys);
-  Words args = {"--virtual", "--headless", "--limit-ms", "900000", "--keys", f.file("keys.txt")};
+  std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", "900000", "--keys", f.file("keys.txt")};
   args.insert(args.end(), extra.begin(), extra.end());
   args.push_back(program);
   args.insert(args.end(), words.begin(), words.end());
@@ -36,7 +35,6 @@ inline std::string SweepingClearRunKeys() {
   return keys;
 }
 
-// A little-endian 32-bit word of a file's bytes (the state file's score at 12).
 inline int32_t Le32(const std::string& s, size_t at) {
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(s[at + static_cast<size_t>(i)]);
@@ -56,7 +54,8 @@ inline std::vector<int> TracksPlayed(const std::string& log) {
   return tracks;
 }
 
-// A state file's bytes: the script position, the score and the ship's energy.
+// A state file at that script position and score, with a fresh ship of that
+// energy.
 inline std::string StateFile(int32_t enemy, int32_t score, int16_t energy) {
   SavedState s;
   s.enemy = enemy;
