@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-enum class Effect { kPlayerShot, kPlayerBeam, kExplose, kExploseBig, kFball, kStageOwn };
+enum class Effect { kPlayerShot, kPlayerBeam, kExplose, kExploseBig, kFball, kStageOwn, kStageOwn2, kStageOwn3 };
 
 // With effects on: sets the panning for column x and plays the effect.
 void PlayEffect(Effect e, int16_t x);

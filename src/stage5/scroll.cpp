@@ -59,7 +59,7 @@ void PlaceColumn(int16_t x) {
 }
 
 int16_t BackScroll() {
-  if (back_scrollx >= back_datasize) {
+  if (back_scrollx >= back_datasize || (Play::kBackScrollStopsAtZero && ScrollSpeed == 0)) {
     back_scrollstop = 1;
     ScrollSpeed = 0;
     return 1;

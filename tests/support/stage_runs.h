@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ inline int32_t Le32(const std::string& s, size_t at) {
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(s[at + static_cast<size_t>(i)]);
   return static_cast<int32_t>(v);
+}
+
+// The tracks cd.log plays, in order.
+inline std::vector<int> TracksPlayed(const std::string& log) {
+  std::istringstream cd(log);
+  std::vector<int> tracks;
+  for (std::string line; std::getline(cd, line);) {
+    std::istringstream words(line);
+    std::string clocks, op;
+    int track = 0;
+    if (words >> clocks >> op && op == "play" && words >> track) tracks.push_back(track);
+  }
+  return tracks;
 }
 
 // A state file at that script position and score, with a fresh ship of that
