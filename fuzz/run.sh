@@ -46,6 +46,8 @@ seeds() {
       perl -e 'print pack("V4 v22", 400, 900, 1200, 123456, 30, 60, 3, (0) x 19)' >"$dir/continued"
       ;;
     disc) cp "$game"/disc/disc.txt "$dir" ;;
+    flic) cp "$game"/jov.qva "$dir" ;;
+    clip) cp "$game"/rosk[0-8].qva "$dir" ;;
     records)
       # The default table: seven scores (4 bytes, low byte first), names and stages.
       perl -e 'print pack("(V a3 C)7", 4000, "QVA", 3, 3500, "QVA", 3, 3000, "QVA", 2, 2500, "QVA", 2,

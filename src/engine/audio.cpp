@@ -116,9 +116,12 @@ void CentreVoiceWhenIdle() {
 }
 
 void PlayEffect(Effect e, int16_t x) {
-  if (voiceon != 1) return;
-  sound::SetPanning(x);
+  PanEffects(x);
   PlayUnpanned(e);
+}
+
+void PanEffects(int16_t x) {
+  if (voiceon == 1) sound::SetPanning(x);
 }
 
 void PlayUnpanned(Effect e) {

@@ -1,4 +1,5 @@
 // Player shots against terrain and enemies.
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/collide_probe.h"
@@ -38,7 +39,8 @@ Found hit_point(const PlayerShotDefine& s) {
                           {static_cast<int16_t>(12 - h2), 0},
                           {static_cast<int16_t>(12 - h2), 4}});
     }
-    case 14: return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}}, Rules::kArmTerrainHi);
+    // The arms stop on the lower part of the terrain band (none where there is no terrain).
+    case 14: return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}}, std::min<int16_t>(Rules::kArmTerrainHi, kTerrainHi));
     default: return {};
   }
 }

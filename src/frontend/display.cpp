@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout.h"
+#include "pc/frontend_process.h"
 
 namespace frontend {
 
@@ -30,6 +31,15 @@ Display::~Display() {
 }
 
 bool Display::open(std::string* error) {
+  // Without a graphics processor, OpenGL would be drawn by a software rasteriser
+  // with a thread pool of its own, to scale a 320x200 picture: SDL's own
+  // software renderer onto the window's shared-memory image does it with less.
+  // The player's SDL_RENDER_DRIVER, if set, still decides.
+  const bool gpu = pc::gpu_available();
+  if (!gpu) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *error = SDL_GetError();
     return false;
@@ -39,7 +49,8 @@ bool Display::open(std::string* error) {
   // anew, and the player should see one window only.
   window_ = SDL_CreateWindow("vorlask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * n,
                              240 * n, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  // With a graphics processor, presents wait for the display's refresh.
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, gpu ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer_) {
     *error = SDL_GetError();
     return false;

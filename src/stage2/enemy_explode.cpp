@@ -25,10 +25,14 @@ constexpr int R = Tables::kRowLength;
 }  // namespace
 
 void EnemyDefine::Explose1() {
-  // At most one small explosion sound starts in a frame.
-  if (w1 == 0 && exploseflag == 0) {
-    PlayEffect(Effect::kExplose, x);
-    if (voiceon == 1) exploseflag = 1;
+  // At most one small explosion sound starts in a frame; each explosion
+  // still pans the card to its own column.
+  if (w1 == 0 && voiceon == 1) {
+    PanEffects(x);
+    if (exploseflag == 0) {
+      PlayUnpanned(Effect::kExplose);
+      exploseflag = 1;
+    }
   }
   show(*this, Explosion, w1);
   ++w1;

@@ -4,29 +4,17 @@
 
 #include "engine/objects.h"
 
-// Stage 2's ship transforms with its wall probes a full height away.
+// Stage 2's ship transforms with its wall probes a full height away; every
+// other rule is the reference's (the primary template's values).
 template <>
-struct ShipRules<void> {
-  static constexpr int kBeamSegments = 7;
-  static constexpr int kRecoilAbove = 58, kRecoilTo = 25;
-  static constexpr int kBeamWidthDivisor = 2;
-  static constexpr bool kBeamStartByShipWidth = false;
-  static constexpr bool kWeaponStepsOnlyAlive = false;
+struct ShipRules<void> : ShipRules<int> {
   static constexpr bool kTransformFullHeight = true;
-  static constexpr int kEnergyFlash = 10;
-  static constexpr bool kPowerByLevel = false;
-  static constexpr bool kSplitMissileAlways = false;
-  static constexpr bool kGaugeMessageAtZero = false;
-  static constexpr int kArmTerrainHi = 111;
-  static constexpr bool kWideCarrierBox = true;
-  static constexpr bool kTerrainShotsDamage = false;
-  static constexpr bool kLinesHitOnWalls = false;
 };
 
 // Sprite and explosion tables of 20 rows of 17 frames; the star layer's
 // position is saved 800 bytes back; the arms' sound is the stage's own.
 template <>
-struct StageRules<void> {
+struct StageRules<void> : StageRules<int> {
   static constexpr int kExplosionSize = 340;
   static constexpr int kRowLength = 17;
   static constexpr int32_t kSavedStarLead = 800;

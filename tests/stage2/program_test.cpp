@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/state_record.h"
 #include "support/colours.h"
 #include "support/png_reader.h"
 #include "support/run.h"
+#include "support/stage_runs.h"
 
 namespace {
 
@@ -22,41 +22,13 @@ const Words kPlain = {"STAGE2", "NONE", "NONE", "NOTCONT"};
 
 test::RunResult run(const test::GameFolder& f, const std::string& program, const std::string& keys, Words extra,
                     const Words& words = kPlain) {
-  f.write("keys.txt", keys);
-  Words args = {"--virtual", "--headless", "--limit-ms", "900000", "--keys", f.file("keys.txt")};
-  args.insert(args.end(), extra.begin(), extra.end());
-  args.push_back(program);
-  args.insert(args.end(), words.begin(), words.end());
-  return f.pcrun(args);
+  return test::RunStage(f, program, keys, extra, words);
 }
 
-// F7 at 0.3 s keeps the ship whole; fire held from 0.4 s while the ship
-// sweeps up and down; `more` adds keys of a test's own.
+// The sweeping clear run with keys of a test's own from 1 s on.
 std::string clear_run_keys(const std::string& more = "") {
-  std::string keys = "300 tap F7\n400 down Alt\n" + more;
-  for (int t = 1000; t < 900000; t += 2400) {
-    keys += std::to_string(t) + " down Up\n" + std::to_string(t + 1200) + " up Up\n";
-    keys += std::to_string(t + 1200) + " down Down\n" + std::to_string(t + 2400) + " up Down\n";
-  }
-  return keys;
-}
-
-int32_t le32(const std::string& s, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(s[at + static_cast<size_t>(i)]);
-  return static_cast<int32_t>(v);
-}
-
-std::string state_file(int32_t enemy, int32_t score, int16_t energy) {
-  SavedState s;
-  s.enemy = enemy;
-  s.score = score;
-  PlayerDefine ship;
-  ship.energy = energy;
-  auto words = ShipWords(ship);
-  for (int i = 0; i < kShipWords; ++i) s.ship[i] = *words[i];
-  const auto bytes = EncodeState(s);
-  return std::string(bytes.begin(), bytes.end());
+  std::string keys = test::SweepingClearRunKeys();
+  return keys.insert(keys.find("1000 "), more);
 }
 
 // The clock of cd.log's first "play" of the track, or -1.
@@ -89,7 +61,7 @@ TEST(StageTwoProgram, TheClearRunEndsWithTheCoresScoreTheSameEveryTime) {
     ASSERT_EQ(r.exit_code, 1) << r.err;
     state = f.read("vorlask.stt");
     ASSERT_EQ(state.size(), 60u);
-    EXPECT_GE(le32(state, 12), 32768);
+    EXPECT_GE(test::Le32(state, 12), 32768);
   }
   EXPECT_EQ(states[0], states[1]);
 }
@@ -193,7 +165,7 @@ TEST(StageTwoProgram, TheLaunchersDartSoundAndTheBossSongPlay) {
 
 TEST(StageTwoProgram, ContinueResumesAtTheLastMarkerAndKeepsTheScore) {
   test::GameFolder f;
-  f.write("vorlask.stt", state_file(6000, 77777, 0));
+  f.write("vorlask.stt", test::StateFile(6000, 77777, 0));
   const Words snap = {"--snap", "1000:" + f.file("s.png")};
   const test::RunResult r = run(f, "stage2.ovp", "2000 tap Esc\n", snap, {"STAGE2", "NONE", "NONE", "CONTINUE"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -201,9 +173,9 @@ TEST(StageTwoProgram, ContinueResumesAtTheLastMarkerAndKeepsTheScore) {
   const pc::Picture p = test::read_png(f.file("s.png"));
   ASSERT_EQ(p.width, 320);
   EXPECT_TRUE(colours.shows(p, 0, 142, 16, 31)) << "a fresh ship";
-  f.write("vorlask.stt", state_file(6000, 77777, 0));
+  f.write("vorlask.stt", test::StateFile(6000, 77777, 0));
   ASSERT_EQ(run(f, "stage2b.ovp", "", {}, {"STAGE2", "NONE", "NONE", "CONTINUE"}).exit_code, 2);
-  EXPECT_GE(le32(f.read("vorlask.stt"), 12), 77777);
+  EXPECT_GE(test::Le32(f.read("vorlask.stt"), 12), 77777);
 }
 
 }  // namespace

@@ -184,8 +184,8 @@ Bytes enemy_layer(int version) {
         break;
       }
       case 9: s.put(c, 0, {kRight, static_cast<uint8_t>(40 + c % 50), 25}); break;  // item carrier
-      case 10: {  // the walking fortress, on a long floor
-        if (wave % 28 != 10) break;
+      case 10: {  // the walking fortress, far enough from the arena to find a floor's end
+        if (wave % 28 != 10 || c > kArena - kAhead - 80) break;
         const int k = next_level(c, false);
         s.put(k, 0, {kRight, static_cast<uint8_t>(on_floor(k, kFortressHalf.h) - 2), 14});
         break;
