@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -44,6 +45,24 @@ TEST(StageThreeProgram, EscQuitsPlayAndRecordingWithoutAStateFile) {
     EXPECT_EQ(r.exit_code, 0) << mode << r.err;
     EXPECT_FALSE(f.exists("vorlask.stt")) << mode;
   }
+}
+
+TEST(StageThreeProgram, AMissingFileIsNamedAndEndsTheProgram) {
+  for (const char* name : {"stage301.qva", "stage302.qva", "map3.qva", "stage3-3.map"}) {
+    test::GameFolder f;
+    std::remove(f.file(name).c_str());
+    const test::RunResult r = run(f, "stage3.ovp", "", {});
+    EXPECT_EQ(r.exit_code, 0) << name;
+    EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+    EXPECT_FALSE(f.exists("vorlask.stt")) << name;
+  }
+}
+
+TEST(StageThreeProgram, AReplayWithoutItsRecordingEndsAtOnce) {
+  test::GameFolder f;
+  std::remove(f.file("mdemo.dmo").c_str());
+  EXPECT_EQ(run(f, "stage3.ovp", "", {}, {"2", "NONE", "NONE", "NOTCONT"}).exit_code, 0);
+  EXPECT_FALSE(f.exists("vorlask.stt"));
 }
 
 TEST(StageThreeProgram, AnIdleShipIsLost) {
