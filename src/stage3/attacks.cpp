@@ -29,7 +29,7 @@ void EnemyDefine::AttackStage1_Boss() {
   EnemyShotDefine* s = shot(9, x - width / 2, y, 2, 33);
   if (!s) return;
   s->param = s->anim = 0;
-  PlayEnemySound(Effect::kStageOwn, x);
+  PlayEffect(Effect::kStageOwn, x);
 }
 
 void EnemyDefine::AttackStage1_Boss2(int16_t dx, int16_t dy) {

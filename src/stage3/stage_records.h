@@ -5,12 +5,14 @@
 #include "engine/objects.h"
 
 // Stage 3's ship is the reference one but for the transformation, whose wall
-// probes reach a full ship height away; kind 14 is an arm mount, hit over its
-// own box.
+// probes reach a full ship height away; it also rams by its centre, and reads
+// Ctrl live even in a replay. Kind 14 is an arm mount, hit over its own box.
 template <>
 struct ShipRules<void> : ShipRules<int> {
   static constexpr bool kTransformFullHeight = true;
   static constexpr bool kWideCarrierBox = false;
+  static constexpr bool kRamByCentre = true;
+  static constexpr bool kLiveCtrl = true;
 };
 
 inline constexpr int kEnemyCount = 50;

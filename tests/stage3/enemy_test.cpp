@@ -99,4 +99,40 @@ TEST_F(Enemies, TheWideBeamWaitsForBothLaunchers) {
   EXPECT_EQ(beams(), 1) << "at once when the last launcher is gone";
 }
 
+TEST_F(Enemies, TheBodysDeathTakesTheGroupAndClearsTheStage) {
+  EnemyDefine& body = spawn(250, 72, 20);
+  body.hitpoint = 0;
+  EnemyDie(static_cast<int16_t>(&body - Enemy));
+  EXPECT_EQ(SCORE, 25432);
+  body.MoveStage1_Boss();
+  for (const EnemyDefine& e : Enemy) {
+    if (&e != &body && e.kind >= 11 && e.kind <= 22 && e.state != 0) {
+      EXPECT_EQ(e.state, 4) << e.kind;
+    }
+  }
+  int frames = 1;
+  while (clear == 0 && body.state == 4 && frames < 200) {
+    body.MoveStage1_Boss();
+    ++frames;
+  }
+  EXPECT_EQ(clear, 20);
+  EXPECT_EQ(body.w1, 10);
+}
+
+TEST_F(Enemies, ALowerMountTakesOnlyItsOwnArm) {
+  spawn(250, 72, 20);
+  for (int16_t i = 0; i < kEnemyCount; ++i) {
+    if (Enemy[i].kind == 14) {
+      Enemy[i].hitpoint = 0;
+      EnemyDie(i);
+      Enemy[i].MoveStage1_15();
+    }
+  }
+  for (const EnemyDefine& e : Enemy) {
+    if (e.kind == 11 || e.kind == 12) {
+      EXPECT_EQ(e.state, e.kind == 12 ? 4 : 1);
+    }
+  }
+}
+
 }  // namespace

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/state_record.h"
 #include "support/colours.h"
 #include "support/png_reader.h"
 #include "support/run.h"
+#include "support/stage_runs.h"
 
 namespace {
 
@@ -21,41 +22,11 @@ const Words kPlay = {"0", "NONE", "NONE", "NOTCONT"};
 
 test::RunResult run(const test::GameFolder& f, const std::string& program, const std::string& keys, Words extra,
                     const Words& words = kPlay) {
-  f.write("keys.txt", keys);
-  Words args = {"--virtual", "--headless", "--limit-ms", "900000", "--keys", f.file("keys.txt")};
-  args.insert(args.end(), extra.begin(), extra.end());
-  args.push_back(program);
-  args.insert(args.end(), words.begin(), words.end());
-  return f.pcrun(args);
+  return test::RunStage(f, program, keys, extra, words);
 }
 
-// F7 at 0.3 s keeps the ship whole; fire held from 0.4 s while the ship
-// sweeps down and up.
-std::string clear_run_keys() {
-  std::string keys = "300 tap F7\n400 down Alt\n";
-  for (int t = 1000; t < 900000; t += 2400) {
-    keys += std::to_string(t) + " down Down\n" + std::to_string(t + 1200) + " up Down\n";
-    keys += std::to_string(t + 1200) + " down Up\n" + std::to_string(t + 2400) + " up Up\n";
-  }
-  return keys;
-}
-
-int32_t le32(const std::string& s, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(s[at + static_cast<size_t>(i)]);
-  return static_cast<int32_t>(v);
-}
-
-std::string state_file(int32_t enemy, int32_t score) {
-  SavedState s;
-  s.enemy = enemy;
-  s.score = score;
-  PlayerDefine ship;
-  auto words = ShipWords(ship);
-  for (int i = 0; i < kShipWords; ++i) s.ship[i] = *words[i];
-  const auto bytes = EncodeState(s);
-  return std::string(bytes.begin(), bytes.end());
-}
+// A saved state of that score with a fresh ship.
+std::string state_file(int32_t score) { return test::StateFile(0, score, PlayerDefine().energy); }
 
 TEST(StageThreeProgram, AnotherWordEndsItAtOnce) {
   for (const Words& words : {Words{"3", "NONE", "NONE", "NOTCONT"}, Words{"STAGE3"}, Words{}}) {
@@ -76,6 +47,24 @@ TEST(StageThreeProgram, EscQuitsPlayAndRecordingWithoutAStateFile) {
   }
 }
 
+TEST(StageThreeProgram, AMissingFileIsNamedAndEndsTheProgram) {
+  for (const char* name : {"stage301.qva", "stage302.qva", "map3.qva", "stage3-3.map"}) {
+    test::GameFolder f;
+    std::remove(f.file(name).c_str());
+    const test::RunResult r = run(f, "stage3.ovp", "", {});
+    EXPECT_EQ(r.exit_code, 0) << name;
+    EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+    EXPECT_FALSE(f.exists("vorlask.stt")) << name;
+  }
+}
+
+TEST(StageThreeProgram, AReplayWithoutItsRecordingEndsAtOnce) {
+  test::GameFolder f;
+  std::remove(f.file("mdemo.dmo").c_str());
+  EXPECT_EQ(run(f, "stage3.ovp", "", {}, {"2", "NONE", "NONE", "NOTCONT"}).exit_code, 0);
+  EXPECT_FALSE(f.exists("vorlask.stt"));
+}
+
 TEST(StageThreeProgram, AnIdleShipIsLost) {
   test::GameFolder f;
   const test::RunResult r = run(f, "stage3.ovp", "", {});
@@ -87,28 +76,28 @@ TEST(StageThreeProgram, TheClearRunKillsTheBossTheSameEveryTime) {
   std::string states[2];
   for (std::string& state : states) {
     test::GameFolder f;
-    const test::RunResult r = run(f, "stage3-keys.ovp", clear_run_keys(), {});
+    const test::RunResult r = run(f, "stage3-keys.ovp", test::SweepingClearRunKeys(), {});
     ASSERT_EQ(r.exit_code, 1) << r.err;
     state = f.read("vorlask.stt");
     ASSERT_EQ(state.size(), 60u);
-    EXPECT_GE(le32(state, 12), 25432);
+    EXPECT_GE(test::Le32(state, 12), 25432);
   }
   EXPECT_EQ(states[0], states[1]);
 }
 
 TEST(StageThreeProgram, ANormalStartCarriesTheSavedScore) {
   test::GameFolder f;
-  f.write("vorlask.stt", state_file(0, 500000));
+  f.write("vorlask.stt", state_file(500000));
   ASSERT_EQ(run(f, "stage3.ovp", "", {}).exit_code, 2);
-  EXPECT_GE(le32(f.read("vorlask.stt"), 12), 500000);
+  EXPECT_GE(test::Le32(f.read("vorlask.stt"), 12), 500000);
 }
 
 TEST(StageThreeProgram, AReplayNeverReadsTheStateFile) {
   test::GameFolder f;
-  f.write("vorlask.stt", state_file(0, 500000));
+  f.write("vorlask.stt", state_file(500000));
   f.write("mdemo.dmo", std::string(16 * 25000, '\0'));  // 20 minutes of no keys
   ASSERT_EQ(run(f, "stage3.ovp", "", {}, {"2", "NONE", "NONE", "NOTCONT"}).exit_code, 2);
-  EXPECT_LT(le32(f.read("vorlask.stt"), 12), 500000);
+  EXPECT_LT(test::Le32(f.read("vorlask.stt"), 12), 500000);
 }
 
 TEST(StageThreeProgram, TheCdPlaysTrack6ThenTrack7AtTheBoss) {
@@ -117,7 +106,7 @@ TEST(StageThreeProgram, TheCdPlaysTrack6ThenTrack7AtTheBoss) {
   std::filesystem::copy_file(f.file("stage3-3.map"), f.file("drive-c/vorlask/stage3-3.map"));
   const Words drive = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", f.file("drive-c"),
                        "--capture", f.file("cap")};
-  const test::RunResult r = run(f, "stage3-keys.ovp", clear_run_keys(), drive, {"0", "NONE", "CD", "NOTCONT"});
+  const test::RunResult r = run(f, "stage3-keys.ovp", test::SweepingClearRunKeys(), drive, {"0", "NONE", "CD", "NOTCONT"});
   ASSERT_EQ(r.exit_code, 1) << r.err;
   const std::string log = f.read("cap/cd.log");
   const size_t six = log.find(" play 6 "), seven = log.find(" play 7 ");
