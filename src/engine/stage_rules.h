@@ -13,8 +13,5 @@ struct StageRules {
   static constexpr int32_t kSavedStarLead = 20;
   // The arms' launch sound goes through the stage's own BeamSound (effects.h).
   static constexpr bool kOwnBeamSound = false;
-  // Stage 2's star layer moves every star by 1 pixel a frame, whatever its
-  // speed byte.
-  static constexpr bool kStarsOnePixel = false;
 };
 using Tables = StageRules<>;

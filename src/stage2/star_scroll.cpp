@@ -1,6 +1,5 @@
 // Stage 2's star layer: it stops for good at its end or the first time the
-// scroll stands, and never starts over. Stage 6 links it with its stars
-// moving 1 pixel a frame.
+// scroll stands, and never starts over.
 #include "engine/world.h"
 #include "stage2/script.h"
 #include "stage5/layers.h"
@@ -35,7 +34,7 @@ void StarScroll() {
     scrollstop = 1;
     return;
   }
-  MoveStars(Tables::kStarsOnePixel);
+  MoveStars();
   // A count at or past its target reads, so a faster speed never stalls it.
   if (scrollx2++ < 16 / ScrollSpeed - 1) return;
   scrollx2 = 0;

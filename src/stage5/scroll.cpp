@@ -23,10 +23,10 @@ BackDefine* FreeStar(int first, int last) {
   return nullptr;
 }
 
-void MoveStars(bool one_pixel) {
+void MoveStars() {
   for (BackDefine& s : Star) {
     if (s.state == 0) continue;
-    s.x = static_cast<int16_t>(s.x - (one_pixel ? 1 : s.speed));
+    s.x = static_cast<int16_t>(s.x - s.speed);
     if (s.x < -60) s.state = 0;
   }
 }

@@ -160,16 +160,15 @@ TEST_F(Script, TheStarLayerStopsForGoodAtItsEndOrAStandingScroll) {
   EXPECT_EQ(scrollstop, 1);
 }
 
-// Stage 2's stars move by their speed bytes; stage 6 moves the same layer 1
-// pixel a frame.
-TEST_F(Script, StarsMoveByTheirSpeedOrOnePixel) {
-  set_star_layer({50, 1, 3, 1});
+// Stage 2's stars move by their speed bytes.
+TEST_F(Script, StarsMoveByTheirSpeed) {
+  std::vector<uint8_t> stars = {50, 1, 3, 1};
+  for (int i = 0; i < 5; ++i) stars.insert(stars.end(), {255, 0, 0, 1});
+  set_star_layer(stars);
   for (int f = 0; f < 8; ++f) StarScroll();
   const int16_t x = Star[0].x;
-  MoveStars();
+  StarScroll();
   EXPECT_EQ(Star[0].x, x - 3);
-  MoveStars(true);
-  EXPECT_EQ(Star[0].x, x - 4);
 }
 
 struct Restart {
