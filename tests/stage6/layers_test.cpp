@@ -52,7 +52,7 @@ TEST_F(FinalLayers, EveryStarDriftsOnePixelWhateverItsSpeed) {
     Star[0].state = 1;
     Star[0].x = 100;
     Star[0].speed = speed;
-    MoveStars(Tables::kStarsOnePixel);
+    MoveStars();
     EXPECT_EQ(Star[0].x, 99) << speed;
   }
 }
