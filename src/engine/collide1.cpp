@@ -1,5 +1,4 @@
 // Player shots against terrain and enemies.
-#include <algorithm>
 #include <initializer_list>
 
 #include "engine/collide_probe.h"
@@ -39,8 +38,11 @@ Found hit_point(const PlayerShotDefine& s) {
                           {static_cast<int16_t>(12 - h2), 0},
                           {static_cast<int16_t>(12 - h2), 4}});
     }
-    // The arms stop on the lower part of the terrain band (none where there is no terrain).
-    case 14: return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}}, std::min<int16_t>(Rules::kArmTerrainHi, kTerrainHi));
+    case 14: {
+      // Where there is no terrain (an empty band) the arms stop on nothing but enemies.
+      const int16_t top = kTerrainLo > kTerrainHi ? kTerrainHi : Rules::kArmTerrainHi;
+      return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}}, top);
+    }
     default: return {};
   }
 }

@@ -36,12 +36,14 @@ void ReadColours(Flic& f) {
   for (int i = 0; i < 2; ++i) next_byte(f);  // the packet count: one packet is read
   const int first = next_byte(f);
   next_byte(f);  // the packet's own count byte
-  const uint32_t triples = (data - 4) / 3;
+  // The triples past entry 255 are left unread: a chunk that claims gigabytes
+  // costs no more than a whole palette.
+  const uint32_t entries = first < 0 ? 0 : 256 - static_cast<uint32_t>(first);
+  const uint32_t triples = std::min((data - 4) / 3, entries);
   for (uint32_t k = 0; k < triples; ++k) {
     uint8_t rgb[3];
     for (uint8_t& c : rgb) c = static_cast<uint8_t>(next_byte(f) * 4);
-    const uint32_t entry = static_cast<uint32_t>(first) + k;
-    if (entry < 256) std::memcpy(f.stage.base[entry], rgb, 3);
+    std::memcpy(f.stage.base[static_cast<uint32_t>(first) + k], rgb, 3);
   }
   f.paletteChanged = true;
 }

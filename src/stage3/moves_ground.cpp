@@ -17,7 +17,7 @@ void hatch(EnemyDefine& e, int16_t dir) {
   ScrollWithGround(e);
   switch (e.w1) {
     case 0:
-      if (e.w2++ > 20) {
+      if (++e.w2 > 20) {
         e.w1 = 1;
         e.w2 = 0;
       }

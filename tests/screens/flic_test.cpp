@@ -260,6 +260,23 @@ TEST_F(FlicReader, BrokenFramesEndThemselvesAndACutEndsThePlay) {
   EXPECT_EQ(shown[1], stripes(2));
 }
 
+// A frame and its colour chunk that claim about 4 GB, cut after four colours
+// from entry 250: the palette's last entries read as past the end, the play
+// ends, and the reader never goes on through the billion triples the size
+// promises.
+TEST_F(FlicReader, AColourChunkClaimingGigabytesReadsNoMoreThanThePalette) {
+  std::string frame = formats::fli_frame({formats::fli_colours(250, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})});
+  frame.replace(0, 4, "\xFF\xFF\xFF\xFF");
+  frame.replace(16, 4, std::string("\0\xFF\xFF\xFF", 4));
+  std::vector<int16_t> answers;
+  const auto shown = play(formats::fli_file({frame}, 4), &answers);
+  EXPECT_EQ(answers, (std::vector<int16_t>{1}));
+  EXPECT_EQ(f_.stage.base[250][0], 4);
+  EXPECT_EQ(f_.stage.base[253][2], 48);
+  EXPECT_EQ(f_.stage.base[255][2], 252);
+  EXPECT_EQ(flic::FlicDone(f_), 1);
+}
+
 TEST_F(FlicReader, OpenRefusesAWrongMagicAndAMissingFile) {
   std::string file = formats::fli_file({formats::fli_frame({formats::fli_black()})}, 4);
   file[4] = 0x12;

@@ -1,6 +1,7 @@
 // Stage 4's script reader, its star field and its restart search.
 #include <vector>
 
+#include "engine/stage.h"
 #include "engine/state_file.h"
 #include "engine/state_record.h"
 #include "stage5/layers.h"
@@ -44,6 +45,30 @@ TEST_F(StageFourScript, FourRecordsEveryTwoFramesAtSpeedEightAndEveryEightOnceSt
       EXPECT_EQ(live_enemies(), 4 * (f / c.frames_per_step)) << c.speed << " frame " << f;
     }
   }
+}
+
+// The frame the script is found ended moves no enemy; the shots fly on.
+TEST_F(StageFourScript, TheFrameTheScriptEndsNoEnemyMovesButTheShotsDo) {
+  set_enemy_layer({0, 0, 30});
+  enemy_scrollx = 3;
+  back_scrollstop = scrollstop = 1;
+  EnemyDefine& dart = Enemy[0];
+  dart.state = 1;
+  dart.kind = 2;
+  dart.x = 300;
+  dart.width = 20;
+  dart.height = 10;
+  EnemyShotDefine& shot = EnemyShot[0];
+  shot.state = 1;
+  shot.kind = 9;
+  shot.x = 200;
+  for (int16_t want_dart : {300, 282}) {
+    const int16_t shot_was = shot.x;
+    Stage2();
+    EXPECT_EQ(dart.x, want_dart);
+    EXPECT_EQ(shot.x, shot_was - 8);
+  }
+  EXPECT_EQ(enemy_scrollstop, 1);
 }
 
 TEST_F(StageFourScript, MarkersOtherSidesAndKindsWithoutARowArePassedOver) {

@@ -2,7 +2,6 @@
 // cave tiles; the map layers, the title's second script and the title's demo.
 #include "datasets.h"
 #include "palette_design.h"
-#include "stage1_parts.h"
 #include "stage3_parts.h"
 
 namespace datagen {
@@ -20,8 +19,7 @@ bool stage3_files(const Folder& out) {
   // The title's default copy of the script, and its other option's own.
   ok = out.write("stage3-4.map", stage3::enemy_layer(0)) && ok;
   ok = out.write("stage3-5.map", stage3::enemy_layer(1)) && ok;
-  // The title's demo plays the same keys as stage 1's.
-  return out.write("mdemo.dmo", stage1::demo()) && ok;
+  return out.write("mdemo.dmo", stage3::demo()) && ok;
 }
 
 }  // namespace datagen

@@ -61,9 +61,10 @@ Image floor_tile(int t, int top) {
   Image p = open_tile(t);
   ice_rows(p, top, top + 4, true, t);
   rock_rows(p, top + 4, 16, t);
-  // Icicles standing up from the face.
+  // Frost glinting above the face, in the far wall's colours: nothing the
+  // ship can catch on.
   if (top >= 4 && t % 2 == 0) {
-    for (int k = 0; k < 3; ++k) p.set(5 + 2 * (t % 4), top - 1 - k, static_cast<int16_t>(kIce + 12 - 2 * k));
+    for (int k = 0; k < 3; ++k) p.set(5 + 2 * (t % 4), top - 1 - k, static_cast<int16_t>(kBack + 30 - 3 * k));
   }
   return p;
 }
@@ -73,8 +74,8 @@ Image roof_tile(int t, int bottom) {
   Image p = open_tile(t);
   rock_rows(p, 0, bottom - 4, t);
   ice_rows(p, bottom - 4, bottom, false, t);
-  // Icicles hanging from the face.
-  for (int k = 0; k < 2 + t % 3 && bottom + k < 16; ++k) p.set(3 + 3 * (t % 4), bottom + k, static_cast<int16_t>(kIce + 12 - 3 * k));
+  // Icicles hanging from the face, pale against the far wall.
+  for (int k = 0; k < 2 + t % 3 && bottom + k < 16; ++k) p.set(3 + 3 * (t % 4), bottom + k, static_cast<int16_t>(kBack + 31 - 3 * k));
   return p;
 }
 
@@ -154,7 +155,8 @@ Bytes enemy_layer(int version) {
   ScriptLayer s(boss + 1);
   for (int c = 16; c < tiles_end; c += 40) s.put(c, 7, {0, 0, kMarker});
   int wave = version * 5;
-  for (int c = 9; c < tiles_end - 8; c += 5, ++wave) {
+  // The first minute is sparser, for a player finding the cave.
+  for (int c = 9; c < tiles_end - 8; c += c < 150 ? 14 : 9, ++wave) {
     switch (wave % 12) {
       case 0: s.put(c, 0, {kRight, 40, kFormation}); break;    // upper right: pattern 1
       case 1: {
@@ -164,11 +166,14 @@ Bytes enemy_layer(int version) {
         break;
       }
       case 2: s.put(c, 0, {kLeft, 100, kFormation}); break;     // lower left: pattern 2
-      case 3:
-        s.put(c, 0, {kTop, 200, kTurret});      // ceiling, right half
-        s.put(c, 1, {kBottom, 60, kTurret});    // floor, left half
-        s.put(c + 2, 0, {kTop, 40, kTurret});   // ceiling, left half
-        s.put(c + 2, 1, {kBottom, 220, kTurret});  // floor, right half
+      case 3:  // turrets from ceiling and floor, on either half in turn
+        if (wave % 24 == 3) {
+          s.put(c, 0, {kTop, 200, kTurret});
+          s.put(c + 2, 0, {kBottom, 60, kTurret});
+        } else {
+          s.put(c, 0, {kTop, 40, kTurret});
+          s.put(c + 2, 0, {kBottom, 220, kTurret});
+        }
         break;
       case 4: s.put(c, 0, {kRight, 100, kFormation}); break;    // lower right: pattern 0
       case 5:
@@ -203,6 +208,43 @@ Bytes enemy_layer(int version) {
   }
   s.put(boss, 0, {kRight, 72, kBoss});
   return map_layer(s.bytes());
+}
+
+// The title's demo, about 45 s at 48 ms a frame: fire held, the ship out to
+// the middle of the cave; every 6 s up to the ceiling, back down to the middle
+// and on along the cave weaving a little, a weapon change now and then.
+Bytes demo() {
+  constexpr int kFrames = 936, kFrameMs = 48, kCycle = 6000;
+  enum { kUp, kDown, kLeft, kRight, kAlt, kCtrl, kPgUp, kPgDn };
+  Bytes out;
+  bool was[8] = {};
+  for (int f = 0; f < kFrames; ++f) {
+    const int t = f * kFrameMs;
+    bool held[8] = {};
+    held[kAlt] = t >= 400;
+    held[kRight] = t >= 500 && t < 3000;
+    if (t >= 3100) {
+      const int c = (t - 3100) / kCycle, in = (t - 3100) % kCycle;
+      held[kUp] = in < 1500;
+      held[kDown] = in >= 1500 && in < 2150;
+      held[kRight] = in >= 1500 && in < 1700;
+      if (in >= 2250 && in < kCycle - 300) {
+        const int w = (in - 2250) % 500;
+        held[kUp] = w < 80;
+        held[kDown] = w >= 250 && w < 330;
+      }
+      held[kPgUp] = c % 3 == 1 && in >= kCycle - 200 && in < kCycle - 200 + kFrameMs;
+      held[kPgDn] = c % 3 == 2 && in >= kCycle - 200 && in < kCycle - 200 + kFrameMs;
+    }
+    uint8_t frame[16] = {};
+    for (int k = 0; k < 8; ++k) {
+      frame[k] = held[k] ? 1 : 0;
+      frame[8 + k] = held[k] && !was[k] ? 1 : 0;
+      was[k] = held[k];
+    }
+    out.insert(out.end(), frame, frame + 16);
+  }
+  return out;
 }
 
 }  // namespace datagen::stage3

@@ -14,6 +14,8 @@ Bytes star_layer();
 Bytes back_layer();
 // The script of the game (0) and the title's other option (1).
 Bytes enemy_layer(int version);
+// mdemo.dmo: 16-byte frames of held keys and latches.
+Bytes demo();
 
 // Tile numbers of map3.qva.
 inline constexpr int kOpenFirst = 0, kOpenCount = 8;        // the open cave, 128..159
