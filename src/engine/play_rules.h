@@ -7,6 +7,8 @@ template <class Stage = void>
 struct PlayRules {
   // Each frame starts by centring the effects' panning while the card is idle.
   static constexpr bool kCentreVoiceWhenIdle = true;
+  // Stars move by their speed bytes (else every star 1 pixel a frame).
+  static constexpr bool kStarsBySpeed = true;
   // The back-tile scroll called at speed 0 stops as at the layer's end.
   static constexpr bool kBackScrollStopsAtZero = false;
   // The laser's head and lines aim this far right of an enemy's centre.

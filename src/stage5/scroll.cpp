@@ -26,7 +26,7 @@ BackDefine* FreeStar(int first, int last) {
 void MoveStars() {
   for (BackDefine& s : Star) {
     if (s.state == 0) continue;
-    s.x = static_cast<int16_t>(s.x - s.speed);
+    s.x = static_cast<int16_t>(s.x - (Play::kStarsBySpeed ? s.speed : 1));
     if (s.x < -60) s.state = 0;
   }
 }

@@ -4,24 +4,16 @@
 
 #include "engine/objects.h"
 
-// No centring of the panning between effects, a tile scroll that stops when the scroll stands, the laser aimed 20
+// No centring of the panning between effects, stars that all drift 1 pixel a
+// frame, a tile scroll that stops when the scroll stands, the laser aimed 20
 // pixels right of its target and the big beam (kind 2) pushing the ship.
 template <>
 struct PlayRules<void> {
   static constexpr bool kCentreVoiceWhenIdle = false;
+  static constexpr bool kStarsBySpeed = false;
   static constexpr bool kBackScrollStopsAtZero = true;
   static constexpr int kLaserAimRight = 20;
   static constexpr int kPushingShotKind = 2;
-};
-
-// Every star drifts 1 pixel a frame, whatever its speed byte.
-template <>
-struct StageRules<void> {
-  static constexpr int kExplosionSize = 240;
-  static constexpr int kRowLength = 12;
-  static constexpr int32_t kSavedStarLead = 20;
-  static constexpr bool kOwnBeamSound = false;
-  static constexpr bool kStarsOnePixel = true;
 };
 
 inline constexpr int kEnemyCount = 30;

@@ -240,7 +240,7 @@ Bytes enemy_layer() {
 Bytes palette() {
   const StageTint tint{{150, 150, 150}, {120, 140, 170}, {40, 0, 8}, {160, 48, 32}};
   Bytes p = stage_palette(tint);
-  const Rgb bolts[5] = {{200, 180, 252}, {220, 210, 252}, {180, 236, 252}, {236, 244, 252}, {252, 252, 252}};
+  const Rgb bolts[5] = {{196, 176, 252}, {212, 200, 252}, {176, 232, 252}, {232, 240, 252}, {244, 248, 252}};
   for (int i = 0; i < 5; ++i) {
     const size_t at = static_cast<size_t>(3 * (232 + i));
     p[at] = bolts[i].r & 0xFC;
