@@ -52,9 +52,10 @@ void on_hit(PlayerShotDefine& s) {
 }
 
 void hit_enemies(PlayerShotDefine& s, const Found& f) {
+  const bool stops = f.hit == Hit::kTerrain && Point(f.x, f.y, kTerrainLo, Rules::kArmTerrainHi);
   for (int16_t i = 0; i < kEnemyCount; ++i) {
     EnemyDefine& e = Enemy[i];
-    if (f.hit == Hit::kTerrain) on_hit(s);
+    if (stops) on_hit(s);
     const bool wide = Rules::kWideCarrierBox && e.kind == 14;
     const Box box = wide ? Box{e.x - e.width, e.y - e.height, e.x + e.width, e.y + e.height} : BoxOf(e);
     if (e.state == 1 && Contains(box, f.x, f.y)) {

@@ -46,6 +46,16 @@ inline bool ShipMeetsEnemy(int16_t& hx, int16_t& hy) {
   return centre || ten;
 }
 
+// The last of the second ship's eight ramming probes that finds an enemy colour.
+inline bool SecondShipMeetsEnemy(int16_t& hx, int16_t& hy) {
+  const SecondPlayerDefine& p = SecondPlayer;
+  const int qw = (p.width / 2) / 2, qh = (p.height / 2) / 2, H = p.height / 2;
+  return ProbeEnemy(p.x, p.y,
+                    {{qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3}, {qw, H - 3}, {-qw, -H + 3},
+                     {-qw, H - 3}},
+                    hx, hy);
+}
+
 inline bool AnyWall(std::initializer_list<Offset> points, int16_t x, int16_t y) {
   for (Offset o : points) {
     if (Point(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), kWallLo, kWallHi)) return true;
