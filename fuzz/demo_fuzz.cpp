@@ -7,16 +7,13 @@
 
 #include "engine/frame_loop.h"
 #include "engine/key_readers.h"
+#include "engine/player.h"
+#include "engine/stage.h"
 #include "engine/stage_files.h"
 #include "engine/world.h"
 #include "stage1/demo.h"
-#include "stage1/setup.h"
 #include "stage_world.h"
 #include "support.h"
-
-const char* const kDemoFile = "mdemo2.dmo";
-// The boss's sprites stay the world's small ones.
-void LoadBossSprites() {}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!fuzz::link_game_files()) {

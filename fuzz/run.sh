@@ -39,6 +39,8 @@ seeds() {
       ;;
     config) cp "$game"/*.cfg "$dir" ;;
     layer) cp "$game"/*.map "$dir" ;;
+    layer1) cp "$game"/stage1*.map "$dir" ;;
+    layer4) cp "$game"/stage4-*.map "$dir" ;;
     state)
       # Three layer positions and the score (4 bytes each, low byte first), then
       # the 22 ship words: a fresh start and a continued one well into the map.
