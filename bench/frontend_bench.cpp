@@ -3,6 +3,8 @@
 // wake-ups a second (every thread's) and peak memory while the program shows a
 // still picture, and while stage 5 scrolls with each kind of music; and the time
 // from the launch to the first picture that is not black.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <dirent.h>
 #include <unistd.h>
@@ -67,11 +69,21 @@ Usage usage(pid_t pid) {
   return u;
 }
 
-bool black(const test::Image& img) {
-  if (img.width == 0) return true;
-  for (const uint32_t c : img.rgb)
-    if (c != 0) return false;
-  return true;
+// The window shows something else than black (read straight from the server,
+// which is quicker than the tests' screenshot).
+bool shows_something(::Display* dpy, Window w) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(dpy, w, &a)) return false;
+  XImage* img = XGetImage(dpy, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                          AllPlanes, ZPixmap);
+  if (!img) return false;
+  bool lit = false;
+  for (int y = 0; y < a.height && !lit; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(img->data + static_cast<size_t>(y) * img->bytes_per_line);
+    for (int x = 0; x < a.width && !lit; ++x) lit = (row[x] & 0xFFFFFF) != 0;
+  }
+  XDestroyImage(img);
+  return lit;
 }
 
 // Runs pcrun with args, taps keys once the picture shows, and reports the front
@@ -90,7 +102,10 @@ bool measure(test::XServer& x, const char* title, const std::string& program,
   const auto launch = Clock::now();
   const pid_t run = folder.start_pcrun(args);
   const Window w = x.wait_for_window("vorlask", 60);
-  const bool shown = w && x.wait_until(60, [&] { return !black(x.screenshot(w)); });
+  ::Display* dpy = XOpenDisplay(nullptr);
+  bool shown = false;
+  while (w && dpy && !shown && Clock::now() - launch < std::chrono::seconds(60)) shown = shows_something(dpy, w);
+  if (dpy) XCloseDisplay(dpy);
   const double start_ms = std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
   const pid_t frontend = child_named(run, "frontend");
   const pid_t child = child_named(run, program);

@@ -87,10 +87,13 @@ void Display::show(const pc::Picture& picture) {
 void Display::redraw() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  const Rect r = picture_rect(w, h);
+  // Black around the picture; a picture that fills the window covers it all.
+  if (!texture_ || !(r == Rect{0, 0, w, h})) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   if (texture_) {
-    const Rect r = picture_rect(w, h);
     const SDL_Rect dst{r.x, r.y, r.w, r.h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   }
