@@ -46,6 +46,14 @@ seeds() {
       perl -e 'print pack("V4 v22", 400, 900, 1200, 123456, 30, 60, 3, (0) x 19)' >"$dir/continued"
       ;;
     disc) cp "$game"/disc/disc.txt "$dir" ;;
+    delta)
+      # The header and the first frames of each clip: a play of a few frames
+      # that then finds the file cut short.
+      local clip
+      for clip in "$game"/rosk?.qva "$game"/title.qva; do head -c 80000 "$clip" >"$dir/$(basename "$clip")"; done
+      ;;
+    flic) head -c 100000 "$game"/jov.qva >"$dir/jov.qva" ;;
+    demo) cp "$game"/mdemo2.dmo "$dir" ;;
     records)
       # The default table: seven scores (4 bytes, low byte first), names and stages.
       perl -e 'print pack("(V a3 C)7", 4000, "QVA", 3, 3500, "QVA", 3, 3000, "QVA", 2, 2500, "QVA", 2,

@@ -103,6 +103,9 @@ void Run::wait_ms(uint64_t ms) {
 
 void write(const std::string& name, const uint8_t* data, size_t size) {
   const std::string path = folder() + "/" + name;
+  // A link to a game file is replaced, never written through.
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f || (size && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) {
     perror(path.c_str());
@@ -110,12 +113,14 @@ void write(const std::string& name, const uint8_t* data, size_t size) {
   }
 }
 
-bool link_game_files() {
+bool link_game_files(const std::string& sub) {
   const char* game = getenv("VORLASK_FUZZ_GAME");
   if (!game || !*game) return false;
-  for (const auto& e : std::filesystem::directory_iterator(game)) {
+  const auto into = std::filesystem::path(folder()) / sub;
+  std::filesystem::create_directories(into);
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(game) / sub)) {
     if (!e.is_regular_file()) continue;
-    const auto to = std::filesystem::path(folder()) / e.path().filename();
+    const auto to = into / e.path().filename();
     std::error_code ec;
     std::filesystem::remove(to, ec);
     std::filesystem::create_symlink(std::filesystem::absolute(e.path()), to);

@@ -33,12 +33,12 @@ class Run {
   void wait_ms(uint64_t ms);
 };
 
-// A file of the folder, by its name there.
+// A file of the folder, by its name there (a link of that name is replaced).
 void write(const std::string& name, const uint8_t* data, size_t size);
-// Links the generated game files named by VORLASK_FUZZ_GAME (the game folder)
-// into the folder, for targets that need other files beside their input; false
-// when it is not set.
-bool link_game_files();
+// Links the generated game files named by VORLASK_FUZZ_GAME (the game folder),
+// or those of its subfolder sub, into the folder (its subfolder sub), for targets
+// that need other files beside their input; false when it is not set.
+bool link_game_files(const std::string& sub = "");
 
 // Calls f; a program's end on a bad file returns instead.
 template <class F>

@@ -17,12 +17,12 @@ struct Found {
 };
 
 // The last probe that finds an enemy or terrain colour wins.
-Found find_hit(const PlayerShotDefine& s, std::initializer_list<Probe> probes) {
+Found find_hit(const PlayerShotDefine& s, std::initializer_list<Probe> probes, int16_t terrain_hi = kTerrainHi) {
   Found f;
   for (Probe p : probes) {
     const auto px = static_cast<int16_t>(s.x + p.dx), py = static_cast<int16_t>(s.y + p.dy);
     if (Point(px, py, kEnemyLo, kEnemyHi)) f = {Hit::kEnemy, px, py};
-    if (Point(px, py, kTerrainLo, kTerrainHi)) f = {Hit::kTerrain, px, py};
+    if (Point(px, py, kTerrainLo, terrain_hi)) f = {Hit::kTerrain, px, py};
   }
   return f;
 }
@@ -38,7 +38,11 @@ Found hit_point(const PlayerShotDefine& s) {
                           {static_cast<int16_t>(12 - h2), 0},
                           {static_cast<int16_t>(12 - h2), 4}});
     }
-    case 14: return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}});
+    case 14: {
+      // Where there is no terrain (an empty band) the arms stop on nothing but enemies.
+      const int16_t top = kTerrainLo > kTerrainHi ? kTerrainHi : Rules::kArmTerrainHi;
+      return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}}, top);
+    }
     default: return {};
   }
 }
@@ -51,9 +55,11 @@ void hit_enemies(PlayerShotDefine& s, const Found& f) {
   for (int16_t i = 0; i < kEnemyCount; ++i) {
     EnemyDefine& e = Enemy[i];
     if (f.hit == Hit::kTerrain) on_hit(s);
-    const Box box = e.kind == 14 ? Box{e.x - e.width, e.y - e.height, e.x + e.width, e.y + e.height} : BoxOf(e);
+    const bool wide = Rules::kWideCarrierBox && e.kind == 14;
+    const Box box = wide ? Box{e.x - e.width, e.y - e.height, e.x + e.width, e.y + e.height} : BoxOf(e);
     if (e.state == 1 && Contains(box, f.x, f.y)) {
-      if (f.hit != Hit::kTerrain) DamageEnemy(i, s.power);
+      const bool rock = e.kind >= 3 && e.kind <= 8;
+      if (f.hit != Hit::kTerrain || (Rules::kTerrainShotsDamage && !rock)) DamageEnemy(i, s.power);
       on_hit(s);
       if (s.kind == 14 && Player.armlevel == 2) {
         s.state = 3;

@@ -25,5 +25,14 @@ struct ShipRules {
   static constexpr bool kSplitMissileAlways = false;
   // A part gauge's message shows at 0 already (else only below 0).
   static constexpr bool kGaugeMessageAtZero = false;
+  // The top of the terrain colours an arm's probes stop on.
+  static constexpr int kArmTerrainHi = 111;
+  // The beam carrier (kind 14) is hit over twice its sprite's box.
+  static constexpr bool kWideCarrierBox = true;
+  // A shot stopped by terrain still damages the enemies at its point (but the
+  // rock and its fragments, kinds 3 to 8).
+  static constexpr bool kTerrainShotsDamage = false;
+  // The laser's lines hit enemies from points on a wall too.
+  static constexpr bool kLinesHitOnWalls = false;
 };
 using Rules = ShipRules<>;

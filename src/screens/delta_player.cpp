@@ -54,10 +54,14 @@ End Play(const char* name, uint8_t* picture, const Playback& how) {
   const auto frames = static_cast<uint16_t>(count[0] | count[1] << 8);
   if (how.palette == Palette::kWrite) write_dac(rgb);
   if (how.palette == Palette::kKeep) std::memcpy(how.kept, rgb, kPaletteBytes);
-  for (uint16_t k = 0; k < frames; ++k) {
+  if (how.opened) how.opened(frames);
+  const uint16_t steps = frames == 0 || how.steps == 0 ? frames : how.steps;
+  for (uint16_t k = 0; k < steps; ++k) {
     if (how.before) how.before(k);
     Step step{k, sound::getclock(), how.pace};
     if (!Decoder(picture, file.get())) return cut_short();
+    if ((k + 1) % frames == 0 && std::fseek(file.get(), kHeaderBytes, SEEK_SET) != 0) return cut_short();
+    if (how.decoded) how.decoded(step);
     std::memcpy(pc::MK_FP(0xA000, 0), picture, kPictureBytes);
     if (how.shown) how.shown(step);
     if (hold(step, how)) return End::kKey;

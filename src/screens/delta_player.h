@@ -33,8 +33,13 @@ struct Playback {
   Palette palette = Palette::kWrite;
   uint8_t* kept = nullptr;     // 768 bytes, with Palette::kKeep
   int16_t (*key)() = nullptr;  // tested after a frame is shown and while it is held
+  std::function<void(uint16_t frames)> opened;  // once the header is read: the frame count
   std::function<void(uint16_t index)> before;  // before a frame begins
   std::function<void(Step&)> shown;            // once a frame is on the screen
+  // Frames shown: 0 the file's count; more than it holds go round again from
+  // its first frame.
+  uint16_t steps = 0;
+  std::function<void(Step&)> decoded;  // once decoded, before it is shown: drawing over it
 };
 
 // Plays the named file into picture (64000 bytes; the caller clears it before

@@ -235,7 +235,9 @@ int16_t playZUB(uint8_t* voice) {
   const uint16_t unplayed = static_cast<uint16_t>((lo | (hi << 8)) + 1);
   pc::outportb(0x0A, 0x05);
   pc::enable();
-  const int32_t played = vbuflen[cbuf] - unplayed;
+  // What the card played of the buffer, never below none: after an empty voice no
+  // block ran, and the count register tells nothing of this buffer.
+  const int32_t played = std::clamp<int32_t>(vbuflen[cbuf] - unplayed, 0, vbuflen[cbuf]);
   test = 2;
   // The newer voice goes on if it has samples left; the older one is dropped.
   if (b.voice && static_cast<int32_t>(b.position) + played < b.samples) a = b;

@@ -69,10 +69,13 @@ void EnemyDefine::AttackStage1_2(int16_t a, int16_t b) {
 }
 
 void EnemyDefine::AttackStage1_3(int16_t a, int16_t b) {
-  for (int i = 0; i < 2; ++i) shot(2, x - width / 2 + a, y - height / 2 + b, {static_cast<float>(8 * i - 6), -4}, 10, 2 + i);
+  for (int i = 0; i < 2; ++i)
+    shot(2, x - width / 2 + a, y - height / 2 + b, {static_cast<float>(8 * i - 6), -4}, 10, 2 + i);
 }
 
-void EnemyDefine::AttackStage1_4(int16_t a, int16_t b) { shot(3, x - width / 2 + a, y - height / 2 + b, {-4, 0}, 15, 4); }
+void EnemyDefine::AttackStage1_4(int16_t a, int16_t b) {
+  shot(3, x - width / 2 + a, y - height / 2 + b, {-4, 0}, 15, 4);
+}
 
 void EnemyDefine::AttackStage1_5(int16_t a, int16_t b) {
   Vector v;

@@ -15,7 +15,8 @@ Piece left, middle, right, logo;
 void load(Piece& p) { p.data = GR.LoadCompQVA(nullptr, p.w, p.h); }
 
 void put(const Piece& p, int x, int y, int rows) {
-  if (p.data && rows > 0) GR.PutSprite(static_cast<int16_t>(x), static_cast<int16_t>(y), p.w, static_cast<int16_t>(rows), p.data);
+  if (p.data && rows > 0)
+    GR.PutSprite(static_cast<int16_t>(x), static_cast<int16_t>(y), p.w, static_cast<int16_t>(rows), p.data);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 void EnemyDefine::Put(int16_t mode) {
   if (!sprite) return;
   const auto rows = static_cast<int16_t>(height - 1);
-  if (mode == 0) GR.PutSprite(x, y, width, rows, sprite);
-  else if (mode == 1) GR.PutSpriteSingle(x, y, width, rows, 240, sprite);
+  if (mode == 0)
+    GR.PutSprite(x, y, width, rows, sprite);
+  else if (mode == 1)
+    GR.PutSpriteSingle(x, y, width, rows, 240, sprite);
 }
 
 void SpriteEnemy() {

@@ -29,7 +29,6 @@ void sound_once(EnemyDefine& e) {
   PlayEffect(Effect::kExplose, e.x);
 }
 
-
 // Draws a velocity pair again until it is not both 0.
 template <class Draw>
 void velocity(EnemyDefine& f, Draw draw) {
@@ -93,9 +92,18 @@ void EnemyDebris(int16_t i) {
   if (e.kind == 3) {
     constexpr int16_t dx[3] = {4, -8, 50}, dy[3] = {21, 1, 1};
     void (*draws[3])(int16_t&, int16_t&) = {
-        [](int16_t& vx, int16_t& vy) { vx = static_cast<int16_t>(random(5) - 2); vy = static_cast<int16_t>(-random(3)); },
-        [](int16_t& vx, int16_t& vy) { vx = random(3); vy = static_cast<int16_t>(random(4) - 1); },
-        [](int16_t& vx, int16_t& vy) { vx = static_cast<int16_t>(-random(3)); vy = static_cast<int16_t>(random(4) - 1); },
+        [](int16_t& vx, int16_t& vy) {
+          vx = static_cast<int16_t>(random(5) - 2);
+          vy = static_cast<int16_t>(-random(3));
+        },
+        [](int16_t& vx, int16_t& vy) {
+          vx = random(3);
+          vy = static_cast<int16_t>(random(4) - 1);
+        },
+        [](int16_t& vx, int16_t& vy) {
+          vx = static_cast<int16_t>(-random(3));
+          vy = static_cast<int16_t>(random(4) - 1);
+        },
     };
     for (int k = 0; k < 3; ++k) {
       fragment(static_cast<int16_t>(4 + k), static_cast<int16_t>(e.x + dx[k] - 23),

@@ -34,9 +34,13 @@ void EnemyDefine::Init() {
       w3 = 1;
       break;
     case 3: set(*this, 300, 32767); break;
-    case 4: case 5: case 6: set(*this, 100, 11091); break;
-    case 7: case 8: set(*this, 20, 2102); break;
-    case 9: case 10: set(*this, 5, 212); break;
+    case 4:
+    case 5:
+    case 6: set(*this, 100, 11091); break;
+    case 7:
+    case 8: set(*this, 20, 2102); break;
+    case 9:
+    case 10: set(*this, 5, 212); break;
     case 11: set(*this, 5, 195); break;
     // Kinds without a score of their own score nothing, not the slot's last one.
     case 12: set(*this, 3, 0); break;
@@ -60,8 +64,10 @@ void EnemyDefine::Init() {
       w1 = static_cast<int16_t>(p.x < 160 ? 300 - random(50) : 160);
       w2 = static_cast<int16_t>(y < 144 ? 1 : 0);
       break;
-    case 17: case 18: set(*this, 5, 454); break;
-    case 19: case 22: score = 0; break;
+    case 17:
+    case 18: set(*this, 5, 454); break;
+    case 19:
+    case 22: score = 0; break;
     case 20: StartBoss(*this); break;
     case 21:
       set(*this, 15, 1994);

@@ -44,7 +44,9 @@ void beam(EnemyShotDefine& s) {
 
 void fly(EnemyShotDefine& s, const PlayerDefine& p) {
   switch (s.kind) {
-    case 0: case 2: case 3: step(s); break;
+    case 0:
+    case 2:
+    case 3: step(s); break;
     case 1:
       s.x = moved(s.x, s.vx);
       s.y = s.y <= 0 ? static_cast<int16_t>(s.y - 1) : moved(s.y, s.vy);
@@ -64,10 +66,19 @@ void fly(EnemyShotDefine& s, const PlayerDefine& p) {
       alternate(s, 1, 17);
       break;
     }
-    case 5: step(s); alternate(s, 19, 20); break;
+    case 5:
+      step(s);
+      alternate(s, 19, 20);
+      break;
     case 10: beam(s); break;
-    case 11: s.x = moved(s.x, s.vx); alternate(s, 12, 18); break;
-    case 12: step(s); alternate(s, 1, 17); break;
+    case 11:
+      s.x = moved(s.x, s.vx);
+      alternate(s, 12, 18);
+      break;
+    case 12:
+      step(s);
+      alternate(s, 1, 17);
+      break;
     default: break;
   }
 }
@@ -90,7 +101,8 @@ void hit(EnemyShotDefine& s) {
 bool gone(const EnemyShotDefine& s) {
   switch (s.kind) {
     case 0: return s.x < -20 || s.y > 144 || s.y < -10;
-    case 3: case 11: return s.x < -30;
+    case 3:
+    case 11: return s.x < -30;
     case 10: return s.growth > 8 && s.x < -30;
     default: return s.x > 320 || s.x < -20 || s.y > 144 || s.y < -10;
   }

@@ -1,6 +1,7 @@
 // Stage 1's names and numbers, for the program and for its second build.
-#include "engine/stage_files.h"
 #include "stage1/files.h"
+
+#include "engine/stage_files.h"
 
 #ifdef VORLASK_STAGE1M
 const bool kSecondBuild = true;

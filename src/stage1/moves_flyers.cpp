@@ -7,8 +7,10 @@
 namespace {
 
 void toward(int16_t& v, int16_t target, int step) {
-  if (v < target) v = static_cast<int16_t>(std::min<int>(v + step, target));
-  else if (v > target) v = static_cast<int16_t>(std::max<int>(v - step, target));
+  if (v < target)
+    v = static_cast<int16_t>(std::min<int>(v + step, target));
+  else if (v > target)
+    v = static_cast<int16_t>(std::max<int>(v - step, target));
 }
 
 // The gunship's burst: six shots in 54 frames without moving; true when it ends.
@@ -47,9 +49,18 @@ bool burst_due(const EnemyDefine& e) {
 void after_burst(EnemyDefine& e) {
   switch (e.w1) {
     case 5: e.w1 = 0; break;
-    case 0: e.w1 = 1; e.w4 = 1; break;
-    case 1: e.w1 = 2; e.w4 = 2; break;
-    case 3: e.w1 = 4; e.w4 = 3; break;
+    case 0:
+      e.w1 = 1;
+      e.w4 = 1;
+      break;
+    case 1:
+      e.w1 = 2;
+      e.w4 = 2;
+      break;
+    case 3:
+      e.w1 = 4;
+      e.w4 = 3;
+      break;
     default: break;
   }
 }
@@ -65,9 +76,7 @@ void gunship_move(EnemyDefine& e) {
       e.x = static_cast<int16_t>(e.x + 3);
       e.y = static_cast<int16_t>(e.y - side);
       break;
-    default:
-      e.x = static_cast<int16_t>(e.x - 3);
-      break;
+    default: e.x = static_cast<int16_t>(e.x - 3); break;
   }
   if (e.w1 == 2 && e.x - e.width / 2 < 120) {
     e.w1 = 3;

@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
   GR.backBuffer = PlayBuffer;
   scrollx = back_scrollx = enemy_scrollx = 0;
   second_form(Player);
-  if (is(word(4), launch::kContinue)) LoadSavedData(1);
-  else mapenemy = OpenMapStage1_3(enemy_map(), mapenemy);
+  if (is(word(4), launch::kContinue))
+    LoadSavedData(1);
+  else
+    mapenemy = OpenMapStage1_3(enemy_map(), mapenemy);
   demomode = static_cast<uint8_t>(mode);
   setNewKBDInt();
   GR.Init();
@@ -97,8 +99,10 @@ int main(int argc, char** argv) {
   CloseVoice();
   StopMidiSongs();
   RemoveTimer();
-  if (ems) EMM.FreeHandle(static_cast<uint16_t>(emm_handle));
-  else pc::farfree(PlayBuffer);
+  if (ems)
+    EMM.FreeHandle(static_cast<uint16_t>(emm_handle));
+  else
+    pc::farfree(PlayBuffer);
   setOldKBDInt();
   if (musicon == 6) StopCd();
   return code;

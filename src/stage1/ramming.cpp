@@ -15,14 +15,24 @@ template <class Hit>
 void ram(const PlayerDefine& p, bool centre_row, Hit hit) {
   const int qw = (p.width / 2) / 2, qh = (p.height / 2) / 2, H = p.height / 2;
   int16_t hx = 0, hy = 0;
-  const bool found = centre_row ? ProbeEnemy(p.x, p.y,
-                                             {{qw, 0}, {-qw, 0}, {qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh},
-                                              {qw, -H + 3}, {qw, H - 3}, {-qw, -H + 3}, {-qw, H - 3}},
-                                             hx, hy)
-                                : ProbeEnemy(p.x, p.y,
-                                             {{qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3},
-                                              {qw, H - 3}, {-qw, -H + 3}, {-qw, H - 3}},
-                                             hx, hy);
+  const bool found =
+      centre_row
+          ? ProbeEnemy(p.x, p.y,
+                       {{qw, 0},
+                        {-qw, 0},
+                        {qw, -qh},
+                        {-qw, -qh},
+                        {qw, qh},
+                        {-qw, qh},
+                        {qw, -H + 3},
+                        {qw, H - 3},
+                        {-qw, -H + 3},
+                        {-qw, H - 3}},
+                       hx, hy)
+          : ProbeEnemy(
+                p.x, p.y,
+                {{qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3}, {qw, H - 3}, {-qw, -H + 3}, {-qw, H - 3}},
+                hx, hy);
   if (!found) return;
   for (int16_t i = 0; i < kEnemyCount; ++i) {
     EnemyDefine& e = Enemy[i];

@@ -14,10 +14,22 @@ constexpr int kRows = 26;
 void place(EnemyDefine& e, uint8_t entry, int16_t c) {
   const int16_t w = e.width, h = e.height;
   switch (entry) {
-    case 1: e.x = c; e.y = static_cast<int16_t>(-h / 2); break;
-    case 2: e.x = static_cast<int16_t>(w / 2 + 320); e.y = c; break;
-    case 3: e.x = c; e.y = static_cast<int16_t>(h / 2 + 144); break;
-    default: e.x = static_cast<int16_t>(-w / 2); e.y = c; break;
+    case 1:
+      e.x = c;
+      e.y = static_cast<int16_t>(-h / 2);
+      break;
+    case 2:
+      e.x = static_cast<int16_t>(w / 2 + 320);
+      e.y = c;
+      break;
+    case 3:
+      e.x = c;
+      e.y = static_cast<int16_t>(h / 2 + 144);
+      break;
+    default:
+      e.x = static_cast<int16_t>(-w / 2);
+      e.y = c;
+      break;
   }
 }
 
@@ -60,7 +72,11 @@ void move_enemies() {
       case 1: e.MoveStage1_2(); break;
       case 2: e.MoveStage1_3(); break;
       case 3: e.MoveStage1_4(); break;
-      case 4: case 5: case 6: case 7: case 8: e.MoveStage1_5(); break;
+      case 4:
+      case 5:
+      case 6:
+      case 7:
+      case 8: e.MoveStage1_5(); break;
       case 9: e.MoveStage1_10(); break;
       case 10: e.MoveStage1_11(); break;
       case 11: e.MoveStage1_12(); break;

@@ -20,9 +20,8 @@ void LoadBossSprites() { LoadRecords("boss1.qva", SpriteTable, {{320, 8}, {336, 
 void InitStage1() {
   LoadRecords("explose.qva", Explosion, {{0, 11}, {16, 4}, {32, 4}});
   LoadRecords("enemy1.qva", SpriteTable,
-              {{0, 3},   {16, 3},  {32, 3},  {48, 1},  {64, 1},  {80, 1},  {96, 1},  {112, 1}, {128, 1},
-               {144, 1}, {160, 1}, {176, 1}, {192, 4}, {224, 1}, {240, 1}, {272, 1}, {288, 1}, {368, 1},
-               {384, 7}, {400, 3}});
+              {{0, 3},   {16, 3},  {32, 3},  {48, 1},  {64, 1},  {80, 1},  {96, 1},  {112, 1}, {128, 1}, {144, 1},
+               {160, 1}, {176, 1}, {192, 4}, {224, 1}, {240, 1}, {272, 1}, {288, 1}, {368, 1}, {384, 7}, {400, 3}});
   for (int f = 0; f < 3; ++f) {
     SpriteTable.sprite[256 + f] = SpriteTable.sprite[32 + f];
     SpriteTable.width[256 + f] = SpriteTable.width[32 + f];

@@ -13,9 +13,18 @@ int probes(const EnemyShotDefine& s, Probe (&p)[2], int kind10_dy) {
   const int l = -s.width / 2, t = -s.height / 2;
   switch (s.kind) {
     case 3: p[0] = {l + 2, t + 6}; return 1;
-    case 6: case 7: case 8: case 9: return 0;
-    case 10: p[0] = {l, t + kind10_dy}; p[1] = {l + 8, t + kind10_dy}; return 2;
-    case 11: p[0] = {l + 2, t + 3}; p[1] = {l + 2, t + 11}; return 2;
+    case 6:
+    case 7:
+    case 8:
+    case 9: return 0;
+    case 10:
+      p[0] = {l, t + kind10_dy};
+      p[1] = {l + 8, t + kind10_dy};
+      return 2;
+    case 11:
+      p[0] = {l + 2, t + 3};
+      p[1] = {l + 2, t + 11};
+      return 2;
     default: p[0] = {l + 2, t + 2}; return 1;
   }
 }
@@ -43,8 +52,10 @@ void Collide5() {
   for (int16_t i = 0; i < kEnemyShotCount; ++i) {
     EnemyShotDefine& s = EnemyShot[i];
     if (!tested(s) || !any_point(s, 1, kShipLo, kShipHi)) continue;
-    if (Player.form == 0) Collide_part1(0, 0, i);
-    else Collide_part2(0, 0, i);
+    if (Player.form == 0)
+      Collide_part1(0, 0, i);
+    else
+      Collide_part2(0, 0, i);
     s.state = 2;  // every kind, the heavy ones too
   }
 }

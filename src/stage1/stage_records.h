@@ -19,6 +19,10 @@ struct ShipRules<void> {
   static constexpr bool kPowerByLevel = true;
   static constexpr bool kSplitMissileAlways = true;
   static constexpr bool kGaugeMessageAtZero = true;
+  static constexpr int kArmTerrainHi = 95;
+  static constexpr bool kWideCarrierBox = false;
+  static constexpr bool kTerrainShotsDamage = true;
+  static constexpr bool kLinesHitOnWalls = true;
 };
 
 // The pool holds 50 enemies; every loop of the stage uses the first 30.

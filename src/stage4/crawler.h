@@ -4,6 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "stage_records.h"
+#include <stage_records.h>  // the records of the stage compiling it
 
 void MoveCrawler(EnemyDefine& e, int row);

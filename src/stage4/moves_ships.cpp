@@ -24,33 +24,36 @@ void aim(EnemyDefine& e) {
   e.vy = 1.5f * dy / d;
 }
 
-void turn(EnemyDefine& e, int16_t mode, int16_t target_x) {
+// A new target: its height first, then its x near one turn line (60 + r on
+// the left, 260 - r on the right, r below 50).
+enum class Line { kLeft, kRight };
+void turn(EnemyDefine& e, int16_t mode, Line line) {
   e.w1 = mode;
   e.w2 = I16(12 + random(120));
-  e.w5 = target_x;
+  e.w5 = line == Line::kLeft ? I16(60 + random(50)) : I16(260 - random(50));
   aim(e);
 }
 
 void fly(EnemyDefine& e) {
   switch (e.w1) {
     case kFromRight:
-      if (e.x < 280) turn(e, kHeadingLeft, I16(60 + random(50)));
+      if (e.x < 280) turn(e, kHeadingLeft, Line::kLeft);
       e.fx -= 2.0f;
       break;
     case kFromLeft:
-      if (e.x > e.w5) turn(e, kHeadingRight, I16(260 - random(50)));
+      if (e.x > e.w5) turn(e, kHeadingRight, Line::kRight);
       e.fx += 2.0f;
       break;
     case kHeadingLeft:
       e.fx += e.vx;
       e.fy += e.vy;
-      if (e.x <= e.w5) turn(e, kPauseLeft, I16(260 - random(50)));
+      if (e.x <= e.w5) turn(e, kPauseLeft, Line::kRight);
       break;
     case kHeadingRight:
       e.fx += e.vx;
       e.fy += e.vy;
       if (e.x >= e.w5) {
-        turn(e, kPauseRight, I16(60 + random(50)));
+        turn(e, kPauseRight, Line::kLeft);
         if (e.w3++ > 10) e.w1 = kLeaving;
       }
       break;

@@ -1,11 +1,9 @@
-// Stage 4's appearance script and its per-frame stage routine.
+// Stage 4's appearance script.
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "stage5/appear.h"
-#include "stage5/behaviours.h"
 #include "stage5/layers.h"
 #include "stage5/script.h"
-#include "stage5/scroll.h"
 
 namespace {
 
@@ -49,22 +47,4 @@ int16_t SelectEnemy() {
     else AppearEnemy();
   }
   return 0;
-}
-
-void Stage2() {
-  if (back_scrollstop == 0) BackScroll();
-  if (scrollstop == 0) StarScroll();
-  int16_t r = 0;
-  if (enemy_scrollstop == 0) r = SelectEnemy();
-  if (r == 0) {
-    for (EnemyDefine& e : Enemy) {
-      if (e.state != 0 && e.kind <= 23) MoveEnemy(e);
-    }
-  }
-  for (EnemyShotDefine& s : EnemyShot) {
-    if (s.state != 0) s.Move(Player);
-  }
-  for (ItemDefine& i : Item) {
-    if (i.state == 1) i.Move();
-  }
 }

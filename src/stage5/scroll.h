@@ -12,5 +12,7 @@ void StarScroll();
 void PlaceColumn(int16_t x);
 // Every star moves by its speed; one past x -60 is freed.
 void MoveStars();
+// The first free star of slots first..last, or none.
+BackDefine* FreeStar(int first, int last);
 // A star of the star record rec, entering at the right edge.
 void LightStar(BackDefine& s, const uint8_t* rec);

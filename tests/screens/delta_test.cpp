@@ -215,6 +215,23 @@ TEST_F(DeltaPlayer, AHookMayHoldAFrameLongerFromItsOwnStart) {
   EXPECT_EQ(sound::getclock() - t0, 315u);
 }
 
+TEST_F(DeltaPlayer, MoreStepsThanFramesGoRoundFromTheFirstFrameWithADrawingHook) {
+  write("game/anim.qva", animation(3));
+  delta::Playback how;
+  how.steps = 7;
+  std::vector<int> decoded, on_screen;
+  // The hook sees the frame decoded and not yet shown; what it draws is shown.
+  how.decoded = [&](delta::Step& s) {
+    decoded.push_back(picture_[0]);
+    picture_[63999] = static_cast<uint8_t>(s.index + 100);
+  };
+  how.shown = [&](delta::Step& s) { on_screen.push_back(vram()[63999] - 100 == s.index ? vram()[0] : -1); };
+  EXPECT_EQ(delta::Play("anim.qva", picture_.data(), how), delta::End::kPlayed);
+  EXPECT_EQ(decoded, (std::vector<int>{1, 2, 3, 1, 2, 3, 1}));
+  EXPECT_EQ(on_screen, decoded);
+  EXPECT_EQ(picture_[320 * 2], 3);  // frame 1 again over frame 3 changes only what frame 1 writes
+}
+
 TEST_F(DeltaPlayer, TheKeyTestEndsItAfterAFrameIsShownAndWhileItIsHeld) {
   write("game/anim.qva", animation(4));
   static int tests;

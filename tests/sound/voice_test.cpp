@@ -134,6 +134,25 @@ TEST_F(Effects, AThirdVoiceKeepsTheOlderWhenTheNewerHasEnded) {
   EXPECT_EQ(total, 8000u);
 }
 
+TEST_F(Effects, AVoiceAfterAnEmptyOneStaysWithinItsSamples) {
+  // A voice file whose first block holds its header bytes and no sample.
+  const std::string empty("Creative Voice File\x1a\x1a\x00\x0a\x01\x29\x11\x01\x02\x00\x00\xa5\x00", 32);
+  write("game/empty.wvz", empty);
+  sound::FileImage* file = nullptr;
+  uint8_t* voice = nullptr;
+  ASSERT_EQ(sound::loadVOC("empty.wvz", &file), 0);
+  ASSERT_EQ(sound::VOC2ZUB(file, &voice), 0);
+  sound::playZUB(voice);
+  wait_ms(40);
+  sound::playZUB(voice);
+  EXPECT_EQ(sound::vdata[0].position, 0u);
+  sound::playZUB(constant_voice(0x40, 100));
+  play_out();
+  EXPECT_EQ(played(), Bytes(100, 0x40));
+  pc::farfree(voice);
+  pc::farfree(file);
+}
+
 TEST_F(Effects, TheCardSeesTheBufferTheRateAndItsInterrupt) {
   sound::playZUB(constant_voice(0x77, 5000));
   const uint32_t a = pc::linear(sound::vbuf[0]);

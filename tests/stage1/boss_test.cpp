@@ -1,8 +1,9 @@
 // The boss body, its turrets and the beam carrier.
+#include "stage1/boss.h"
+
 #include <algorithm>
 
 #include "engine/collide.h"
-#include "stage1/boss.h"
 #include "stage1/setup.h"
 #include "stage1_world.h"
 

@@ -1,6 +1,7 @@
 // Stage 1's collision passes: ramming, shots against the background and the
 // ships, the ground test, and its walls.
 #include "engine/collide.h"
+
 #include "engine/keys.h"
 #include "engine/player.h"
 #include "stage1_world.h"
@@ -112,6 +113,24 @@ TEST_F(Collide, WallsOfTheHigherTerrainColoursDoNotStopTheShip) {
   hold(kRight);
   for (int f = 0; f < 10; ++f) PlayerMove();
   EXPECT_LT(Player.x, 110);
+}
+
+TEST_F(Collide, AShotStoppedByTerrainStillHitsTheEnemyThereButNotTheRock) {
+  for (int16_t kind : {9, 3}) {
+    reset();
+    EnemyDefine& e = spawn(0, kind, 110, 60);
+    const int16_t hp = e.hitpoint;
+    PlayerShotDefine& s = PlayerShot[0];
+    s.state = 1;
+    s.kind = 1;
+    s.x = 100;
+    s.y = 60;
+    s.power = 2;
+    paint(112, 60, 100);  // terrain under the shot's front probe, inside the enemy's box
+    Collide1();
+    EXPECT_EQ(e.hitpoint, kind == 3 ? hp : hp - 2) << kind;
+    EXPECT_NE(s.state, 1) << kind;
+  }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The demo's key readers, its frames and the quit test of a demo stage.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "engine/keys.h"
-#include "support/temp_dir.h"
 #include "stage1_world.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(Demo, RecordingCopiesWhatTheGameReadAndWritesWholeFrames) {
   EXPECT_EQ(GetKE(kPgUp), 1);
   ClearKE(kPgUp);  // the live latch clears, the recorded one stays
   EXPECT_EQ(_KE[kPgUp], 0);
-  WriteDemo();     // Alt was held but not read: recorded as up
+  WriteDemo();  // Alt was held but not read: recorded as up
   EXPECT_EQ(DEMOKS[kUp], 0);
   WriteDemo();
   CloseDemo(1);
@@ -115,8 +116,8 @@ TEST_F(Demo, AnyLiveKeyButTheSecondShipsEndsAReplay) {
     uint8_t mode, key;
     int16_t ends;
   };
-  const Case cases[] = {{2, kS, 0}, {2, k2, 0}, {2, kTab, 0}, {2, kQ, 0}, {2, kE, 0}, {2, 57, 1},
-                        {2, kAlt, 1}, {0, 57, 0}, {1, 57, 0}, {0, kEsc, 1}, {1, kEsc, 1}};
+  const Case cases[] = {{2, kS, 0},   {2, k2, 0}, {2, kTab, 0}, {2, kQ, 0},   {2, kE, 0},  {2, 57, 1},
+                        {2, kAlt, 1}, {0, 57, 0}, {1, 57, 0},   {0, kEsc, 1}, {1, kEsc, 1}};
   for (const Case& c : cases) {
     std::memset(_KS, 0, sizeof _KS);
     demomode = c.mode;

@@ -41,13 +41,14 @@ std::string real_play() {
   for (int t = 1000; t < 70000; t += 4000) {
     keys.insert(keys.end(), {{t, "down Up"}, {t + 900, "up Up"}, {t + 1500, "down Down"}, {t + 2400, "up Down"}});
     if (t % 8000 == 1000) {
-      keys.insert(keys.end(), {{t + 2600, "down Right"}, {t + 3000, "up Right"}, {t + 3200, "down Left"},
-                               {t + 3600, "up Left"}});
+      keys.insert(keys.end(),
+                  {{t + 2600, "down Right"}, {t + 3000, "up Right"}, {t + 3200, "down Left"}, {t + 3600, "up Left"}});
     }
   }
   for (int c : {20000, 32000, 44000, 54000}) {
-    keys.insert(keys.end(), {{c, "down Ctrl"}, {c + 200, "tap Up"}, {c + 350, "tap Down"}, {c + 500, "tap Down"},
-                             {c + 800, "up Ctrl"}});
+    keys.insert(
+        keys.end(),
+        {{c, "down Ctrl"}, {c + 200, "tap Up"}, {c + 350, "tap Down"}, {c + 500, "tap Down"}, {c + 800, "up Ctrl"}});
   }
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::ostringstream k;
@@ -66,18 +67,31 @@ std::vector<std::string> snaps(const test::GameFolder& f, const std::string& tag
 
 bool banner_row(int y) { return (y >= 18 && y <= 42) || (y >= 114 && y <= 134); }
 
-TEST(StageOnePlay, FireHeldWithTheShipKeptWholeClearsTheStageAndTheBossSwitchesTheTrack) {
+TEST(StageOnePlay, FireHeldWithTheShipKeptWholeClearsTheStageAndTheBossSwitchesTheMusic) {
   test::GameFolder f;
   const std::string keys = "100 tap F7\n200 down Alt\n";
-  const test::RunResult plain = run(f, "stage1-keys.ovp", keys, {"--snap", "100000:" + f.file("a.png")}, mode("0"));
+  const test::RunResult plain =
+      run(f, "stage1-keys.ovp", keys, {"--snap", "100000:" + f.file("a.png"), "--capture", f.file("midi")},
+          {"0", "SOUNDBLASTER", "MIDI", "NOTCONT"});
   ASSERT_EQ(plain.exit_code, 1) << plain.err;
+  // The stage song's first instrument, then the boss song's.
+  std::istringstream midi(f.read("midi/midi.log"));
+  std::vector<std::string> first_parts;
+  for (std::string clocks, byte; midi >> clocks >> byte;) {
+    if (byte != "C0" || !(midi >> clocks >> byte)) continue;
+    if (first_parts.empty() || first_parts.back() != byte) first_parts.push_back(byte);
+  }
+  ASSERT_EQ(first_parts.size(), 2u);
+  EXPECT_GT(f.read("midi/effects-1.wav").size(), 44u + 1000u);
   const std::string state = f.read("vorlask.stt");
   ASSERT_EQ(state.size(), 60u);
   EXPECT_GE(score(state), 13400);
   std::filesystem::create_directories(f.file("drive-c/vorlask"));
   std::filesystem::copy_file(f.file("stage1-3.map"), f.file("drive-c/vorlask/stage1-3.map"));
-  const Words cd = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", f.file("drive-c"), "--capture",
-                    f.file("cap"), "--snap", "100000:" + f.file("b.png")};
+  const Words cd = {"--cd",      std::string(VORLASK_GAME_DIR) + "/disc",
+                    "--drive-c", f.file("drive-c"),
+                    "--capture", f.file("cap"),
+                    "--snap",    "100000:" + f.file("b.png")};
   ASSERT_EQ(run(f, "stage1-keys.ovp", keys, cd, {"0", "NONE", "CD", "NOTCONT"}).exit_code, 1);
   EXPECT_EQ(f.read("drive-c/vorlask/vorlask.stt"), state);  // the same game again
   EXPECT_EQ(f.read("a.png"), f.read("b.png"));
@@ -87,8 +101,7 @@ TEST(StageOnePlay, FireHeldWithTheShipKeptWholeClearsTheStageAndTheBossSwitchesT
     std::istringstream words(line);
     std::string clocks, op;
     int track = 0;
-    if (words >> clocks >> op >> track && op == "play" && track != 0 &&
-        (tracks.empty() || tracks.back() != track)) {
+    if (words >> clocks >> op >> track && op == "play" && track != 0 && (tracks.empty() || tracks.back() != track)) {
       tracks.push_back(track);
     }
   }

@@ -1,6 +1,7 @@
 // Stage 1's ship: its beam, shot, missile, gauges and form-2 targets.
-#include "engine/keys.h"
 #include "engine/player.h"
+
+#include "engine/keys.h"
 #include "engine/weapons.h"
 #include "stage1_world.h"
 

@@ -98,8 +98,8 @@ TEST(StageOneProgram, WithTheDiscBothBuildsPlayTrackTwo) {
   std::filesystem::copy_file(f.file("stage1-3.map"), f.file("drive-c/vorlask/stage1-3.map"));
   for (const char* program : {"stage1.ovp", "stage1m.ovp"}) {
     const std::string cap = f.file(std::string("cap-") + program);
-    const Words options = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", f.file("drive-c"),
-                           "--capture", cap};
+    const Words options = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", f.file("drive-c"), "--capture",
+                           cap};
     const test::RunResult r = run(f, program, "3000 tap Esc\n", options, {"0", "NONE", "CD", "NOTCONT"});
     ASSERT_EQ(r.exit_code, 0) << program << r.err;
     const std::vector<int> tracks = cd_tracks(f.read(std::string("cap-") + program + "/cd.log"));
@@ -111,7 +111,9 @@ TEST(StageOneProgram, WithTheDiscBothBuildsPlayTrackTwo) {
 TEST(StageOneProgram, MidiSongAndEffectsOnceFireIsHeld) {
   test::GameFolder f;
   ASSERT_EQ(run(f, "stage1.ovp", "1000 down Alt\n2500 up Alt\n3000 tap Esc\n", {"--capture", f.file("cap")},
-                {"0", "SOUNDBLASTER", "MIDI", "NOTCONT"}).exit_code, 0);
+                {"0", "SOUNDBLASTER", "MIDI", "NOTCONT"})
+                .exit_code,
+            0);
   std::istringstream midi(f.read("cap/midi.log"));
   std::set<std::string> status;
   for (std::string clocks, byte; midi >> clocks >> byte;) status.insert(byte);

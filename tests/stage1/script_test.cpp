@@ -82,8 +82,8 @@ TEST_F(Script, FragmentsFromTheScriptDriftWithTheScroll) {
 
 TEST_F(Script, SceneryRecordsGoToTheirBandsAndTheLayerStopsOnABadBand) {
   StarTable.width[3] = 6;
-  set_star_layer(records({{255, 0, 0, 1}, {30, 3, 1, 1}, {40, 3, 1, 2}, {50, 25, 1, 3}, {60, 3, 1, 3}, {70, 3, 1, 7},
-                          {80, 3, 1, 1}}));
+  set_star_layer(records(
+      {{255, 0, 0, 1}, {30, 3, 1, 1}, {40, 3, 1, 2}, {50, 25, 1, 3}, {60, 3, 1, 3}, {70, 3, 1, 7}, {80, 3, 1, 1}}));
   for (int f = 0; f < 8; ++f) StarScroll();
   EXPECT_EQ(Star[0].state, 1);
   EXPECT_EQ(Star[0].y, 30);

@@ -42,4 +42,3 @@ class Stage1 : public World {
 };
 
 }  // namespace test
-

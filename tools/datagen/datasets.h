@@ -25,6 +25,10 @@ bool continue_files(const Folder& out);
 bool best_files(const Folder& out);
 bool title_files(const Folder& out);
 bool ending_files(const Folder& out);
+bool logos_files(const Folder& out);  // both logos
+bool intro_files(const Folder& out);
+bool opening_files(const Folder& out);   // the opening animations
+bool briefing_files(const Folder& out);
 
 // One a line, so that each new set is a line of its own.
 inline constexpr DataSet kDataSets[] = {
@@ -44,6 +48,10 @@ inline constexpr DataSet kDataSets[] = {
     best_files,
     title_files,
     ending_files,
+    logos_files,
+    intro_files,
+    opening_files,
+    briefing_files,
 };
 
 }  // namespace datagen

@@ -16,7 +16,7 @@ namespace datagen {
 namespace {
 
 constexpr int16_t kOutline = 1;
-constexpr Ramp kGold{16, 16}, kIce{32, 16}, kFlame{48, 16}, kFrost{64, 16}, kStar{113, 15};
+constexpr Ramp kGold{16, 16}, kIce{32, 16}, kFlame{48, 16}, kFrost{64, 16};
 
 // The program draws a card's rows from screen column -5; a card's text is
 // centred on screen column 160.

@@ -7,9 +7,9 @@ namespace datagen::stage1 {
 
 namespace {
 
-constexpr int kColumns = 300;       // back-tile columns; the arena is the last screen
+constexpr int kColumns = 300;        // back-tile columns; the arena is the last screen
 constexpr int kScriptColumns = 301;  // script columns (eight records each); the boss is the last
-constexpr int kAhead = 21;          // back columns already on screen at the start
+constexpr int kAhead = 21;           // back columns already on screen at the start
 
 Bytes layer(const Bytes& data) {
   Bytes file = {static_cast<uint8_t>(data.size() >> 8), static_cast<uint8_t>(data.size() & 0xFF)};
@@ -27,12 +27,14 @@ struct Stretch {
 // ledge, hills again, and a plain arena. The second: a long cave.
 std::vector<Stretch> stretches(int build) {
   if (build == 0) {
-    return {{30, 60, false, true, false, false}, {70, 140, true, false, false, false},
-            {150, 170, false, false, true, false}, {180, 200, false, false, false, true},
+    return {{30, 60, false, true, false, false},
+            {70, 140, true, false, false, false},
+            {150, 170, false, false, true, false},
+            {180, 200, false, false, false, true},
             {205, 250, true, true, false, false}};
   }
-  return {{10, 120, true, false, false, false}, {125, 160, false, true, true, false},
-          {165, 260, true, false, false, true}};
+  return {
+      {10, 120, true, false, false, false}, {125, 160, false, true, true, false}, {165, 260, true, false, false, true}};
 }
 
 const Stretch* stretch_at(const std::vector<Stretch>& all, int c) {
@@ -73,10 +75,12 @@ Bytes scenery_layer(int build) {
       continue;
     }
     const auto band = static_cast<uint8_t>(1 + i % 3);
-    uint8_t sprite = static_cast<uint8_t>(i % 7);  // a star
-    if (band == 2 && i % 4 == 1) sprite = static_cast<uint8_t>(7 + (i + build) % 8);  // a cloud
+    uint8_t sprite = static_cast<uint8_t>(i % 7);                                            // a star
+    if (band == 2 && i % 4 == 1) sprite = static_cast<uint8_t>(7 + (i + build) % 8);         // a cloud
     if (band == 3 && i % 37 == 2) sprite = static_cast<uint8_t>(15 + (i / 37 + build) % 6);  // a moon
-    const auto y = static_cast<uint8_t>(band == 1 ? (i * 29) % 90 + 2 : band == 2 ? (i * 17) % 60 + 20 : (i * 11) % 50 + 4);
+    const auto y = static_cast<uint8_t>(band == 1   ? (i * 29) % 90 + 2
+                                        : band == 2 ? (i * 17) % 60 + 20
+                                                    : (i * 11) % 50 + 4);
     data.insert(data.end(), {y, sprite, 1, band});
   }
   return layer(data);
@@ -135,13 +139,10 @@ Bytes enemy_layer(int build) {
         for (int k = 0; k < 3; ++k) s.put(c + k, 0, {kRight, static_cast<uint8_t>(20 + 10 * k), 2});  // swoopers
         break;
       case 3: s.put(c, 0, {kRight, static_cast<uint8_t>(60 + (c % 3) * 10), 3}); break;  // a rock
-      case 4: s.put(c, 0, {kRight, 120, 9}); break;  // ground turret
-      case 5:
-        if (ceiling_at(c)) s.put(c, 0, {kRight, 24, 10});  // ceiling turret
-        else s.put(c, 0, {kRight, 121, 11});               // or a twin gun
-        break;
-      case 6: s.put(c, 0, {kRight, 120, 12}); break;  // drifter mine on the floor
-      case 7: s.put(c, 0, {kRight, 70, 14}); break;   // beam carrier
+      case 4: s.put(c, 0, {kRight, 120, 9}); break;                                      // ground turret
+      case 5: s.put(c, 0, {kRight, 121, 11}); break;                                     // twin gun
+      case 6: s.put(c, 0, {kRight, 120, 12}); break;                                     // drifter mine on the floor
+      case 7: s.put(c, 0, {kRight, 70, 14}); break;                                      // beam carrier
       case 8: s.put(c, 0, {static_cast<uint8_t>(c % 8 == 0 ? kLeft : kRight), 50, 15}); break;  // item carrier
       case 9:
         s.put(c, 0, {kLeft, 90, 16});  // divers
@@ -159,31 +160,35 @@ Bytes enemy_layer(int build) {
         break;
     }
   }
+  for (int c = 20; c < 250; c += 10) {
+    if (ceiling_at(c)) s.put(c, 3, {kRight, 24, 10});  // ceiling turrets under the caves' roofs
+  }
   s.put(kScriptColumns - 1, 0, {kTop, 250, 20});  // the boss, after a quiet stretch
   return layer(s.bytes());
 }
 
 // A key plan played back as recorded frames: Alt held most of the time, up
-// and down sweeps, a weapon latch each way and one command with Ctrl held.
+// and down sweeps, a weapon latch each way and two commands with Ctrl held.
 Bytes demo() {
   constexpr int kFrames = 936;  // about 45 s
   Bytes out;
   for (int f = 0; f < kFrames; ++f) {
     uint8_t frame[16] = {};
     const int phase = f % 120;
-    const bool command = f >= 600 && f < 640;
+    const int c0 = f < 500 ? 300 : 700;  // two energy commands
+    const bool command = f >= c0 && f < c0 + 40;
     if (!command) {
-      frame[0] = phase < 30 ? 1 : 0;               // Up
-      frame[1] = phase >= 60 && phase < 90 ? 1 : 0;  // Down
-      frame[3] = f % 240 < 20 ? 1 : 0;             // Right
+      frame[0] = phase < 20 ? 1 : 0;                       // Up
+      frame[1] = phase >= 60 && phase < 80 ? 1 : 0;        // Down
+      frame[3] = f % 240 < 20 ? 1 : 0;                     // Right
       frame[2] = f % 240 >= 120 && f % 240 < 140 ? 1 : 0;  // Left
-      frame[4] = f % 200 < 170 ? 1 : 0;           // Alt
+      frame[4] = f % 200 < 170 ? 1 : 0;                    // Alt
     }
     if (command) {
       frame[5] = 1;  // Ctrl, then Up, Down, Down latched one after another
-      if (f == 610) frame[8] = 1;
-      if (f == 613) frame[9] = 1;
-      if (f == 616) frame[9] = 1;
+      if (f == c0 + 10) frame[8] = 1;
+      if (f == c0 + 13) frame[9] = 1;
+      if (f == c0 + 16) frame[9] = 1;
     }
     if (f == 300) frame[14] = 1;  // PgUp latched
     if (f == 450) frame[15] = 1;  // PgDn latched

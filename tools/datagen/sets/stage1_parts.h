@@ -5,13 +5,13 @@
 
 namespace datagen::stage1 {
 
-Bytes enemies();      // enemy1.qva
-Bytes boss();         // boss1.qva
-Bytes scenery();      // star1.qva
-Bytes shots();        // shot.qva
-Bytes tiles();        // map1.qva
-Bytes banner();       // bgstr.qva
-Bytes demo_logo();    // dmlg.qva
+Bytes enemies();    // enemy1.qva
+Bytes boss();       // boss1.qva
+Bytes scenery();    // star1.qva
+Bytes shots();      // shot.qva
+Bytes tiles();      // map1.qva
+Bytes banner();     // bgstr.qva
+Bytes demo_logo();  // dmlg.qva
 
 // The three layers of a build: 0 the first, 1 the second build's own.
 Bytes scenery_layer(int build);
@@ -23,7 +23,7 @@ Bytes demo();
 
 // Tile numbers of map1.qva.
 inline constexpr int kSkyTile = 0;
-inline constexpr int kRockFirst = 1, kRockCount = 24;        // walls, 80..95
+inline constexpr int kRockFirst = 1, kRockCount = 24;         // walls, 80..95
 inline constexpr int kGroundFirst = 25, kGroundCount = 16;    // floor tops, 80..87 under a grass edge
 inline constexpr int kCeilingFirst = 41, kCeilingCount = 16;  // ceiling edges
 inline constexpr int kHedgeFirst = 57, kHedgeCount = 16;      // terrain 96..111: stops enemy shots only

@@ -14,6 +14,7 @@ namespace {
 constexpr int16_t kRed = 160, kAmber = 176, kViolet = 192, kGreen = 208, kSteel = 224, kPink = 241;
 
 int16_t lit(int16_t ramp, double nx, double ny, double nz, int lo = 2, int hi = 15) {
+  if (ramp == kPink) hi = std::min(hi, 13);  // the pink ramp has 14 colours
   const double lx = -0.5, ly = -0.6, lz = 0.62;
   const double d = std::max(0.0, nx * lx + ny * ly + nz * lz);
   const int level = std::clamp(static_cast<int>(lo + d * (hi - lo) + 0.5), lo, hi);
@@ -21,8 +22,8 @@ int16_t lit(int16_t ramp, double nx, double ny, double nz, int lo = 2, int hi = 
 }
 
 // A shaded ellipse; wobble bends its rim (rocks).
-void sphere(Image& p, double cx, double cy, double rx, double ry, int16_t ramp, double wobble = 0,
-            int lo = 2, int hi = 15) {
+void sphere(Image& p, double cx, double cy, double rx, double ry, int16_t ramp, double wobble = 0, int lo = 2,
+            int hi = 15) {
   for (int y = 0; y < p.height(); ++y) {
     for (int x = 0; x < p.width(); ++x) {
       const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
@@ -103,7 +104,7 @@ Image item_carrier() {  // kind 15: a pink capsule with a hatch
   Image p(30, 18);
   sphere(p, 15, 9, 14, 8, kPink);
   p.fill_rect(12, 4, 6, 10, static_cast<int16_t>(kPink + 4));
-  p.fill_rect(13, 5, 4, 8, static_cast<int16_t>(kPink + 13));
+  p.fill_rect(13, 5, 4, 8, static_cast<int16_t>(kPink + 12));
   return p;
 }
 
@@ -161,7 +162,8 @@ Image rock(int w, int h, int seed) {
     const int r = 1 + (seed + c) % 3;
     for (int y = -r; y <= r; ++y) {
       for (int x = -r; x <= r; ++x) {
-        if (x * x + y * y > r * r || p.at(std::clamp(cx + x, 0, w - 1), std::clamp(cy + y, 0, h - 1)) == kClear) continue;
+        if (x * x + y * y > r * r || p.at(std::clamp(cx + x, 0, w - 1), std::clamp(cy + y, 0, h - 1)) == kClear)
+          continue;
         p.set(cx + x, cy + y, static_cast<int16_t>(kAmber + (y < 0 ? 1 : 4)));
       }
     }
@@ -202,7 +204,9 @@ Image drifter(int frame) {
   const double a0 = frame * 3.14159 / 8;
   for (int k = 0; k < 4; ++k) {
     const double a = a0 + k * 3.14159 / 2;
-    for (int r = 5; r < 8; ++r) p.set(8 + static_cast<int>(r * std::cos(a)), 8 + static_cast<int>(r * std::sin(a)), static_cast<int16_t>(kViolet + 13));
+    for (int r = 5; r < 8; ++r)
+      p.set(8 + static_cast<int>(r * std::cos(a)), 8 + static_cast<int>(r * std::sin(a)),
+            static_cast<int16_t>(kViolet + 13));
   }
   return p;
 }
@@ -235,15 +239,15 @@ Bytes enemies() {
   f.add(rock(26, 22, 4));
   f.add(rock(12, 10, 5));  // 7, 8
   f.add(rock(10, 10, 6));
-  f.add(turret(false));    // 9
-  f.add(turret(true));     // 10
-  f.add(twin_gun());       // 11
-  for (int i = 0; i < 4; ++i) f.add(drifter(i));  // 12
-  f.add(carrier_ship());   // 14
-  f.add(item_carrier());   // 15
-  f.add(pod(true));        // 17
-  f.add(pod(false));       // 18
-  f.add(dodger());         // 23
+  f.add(turret(false));                               // 9
+  f.add(turret(true));                                // 10
+  f.add(twin_gun());                                  // 11
+  for (int i = 0; i < 4; ++i) f.add(drifter(i));      // 12
+  f.add(carrier_ship());                              // 14
+  f.add(item_carrier());                              // 15
+  f.add(pod(true));                                   // 17
+  f.add(pod(false));                                  // 18
+  f.add(dodger());                                    // 23
   for (int i = 0; i < 7; ++i) f.add(transformer(i));  // 24
   for (int i = 0; i < 3; ++i) f.add(crawler(i));      // 25
   return f.bytes();
@@ -256,9 +260,9 @@ Bytes boss() {
   const auto body = [](int open, int pulse) {
     Image p(72, 64);
     sphere(p, 38, 32, 32, 30, kSteel);
-    sphere(p, 30, 24, 12, 9, kRed, 0, 4 + pulse, 15);  // the eye
+    sphere(p, 30, 24, 12, 9, kRed, 0, 4 + pulse, 15);                                        // the eye
     p.fill_rect(4, 30 - open, 20, 3 + 2 * open, static_cast<int16_t>(kRed + 2 + 3 * open));  // the jaw
-    sphere(p, 10, 3, 4, 3, kSteel);   // the guns of the paired volleys, top and bottom
+    sphere(p, 10, 3, 4, 3, kSteel);  // the guns of the paired volleys, top and bottom
     sphere(p, 10, 61, 4, 3, kSteel);
     return p;
   };
@@ -286,7 +290,9 @@ Bytes scenery() {
   }
   for (int i = 0; i < 8; ++i) {  // clouds
     Image p(24 + 6 * i, 8 + i);
-    for (int k = 0; k < 3; ++k) sphere(p, (k + 1) * p.width() / 4.0, p.height() / 2.0 + (k == 1 ? -1 : 1), p.width() / 4.0, p.height() / 2.0 - 1, 113, 0, 1, 6);
+    for (int k = 0; k < 3; ++k)
+      sphere(p, (k + 1) * p.width() / 4.0, p.height() / 2.0 + (k == 1 ? -1 : 1), p.width() / 4.0, p.height() / 2.0 - 1,
+             113, 0, 1, 6);
     f.add(p);
   }
   for (int i = 0; i < 6; ++i) {  // moons and far planets
@@ -310,7 +316,7 @@ Bytes shots() {
   f.add(ball_shot(4, kGreen));
   f.add(beam_piece(10, 8, kViolet));
   for (int i = 0; i < 3; ++i) f.add(ball_shot(4 + 2 * i, kAmber));  // heavy hits
-  f.add(beam_piece(8, 6, kPink));  // beam growth 0 (also the last hit frame)
+  f.add(beam_piece(8, 6, kPink));                                   // beam growth 0 (also the last hit frame)
   f.add(beam_piece(20, 6, kPink));
   f.add(beam_piece(32, 6, kPink));
   f.add(beam_piece(40, 6, kPink));
@@ -331,19 +337,23 @@ Bytes tiles() {
   for (int t = 0; t < kRockCount; ++t) {
     Image p(16, 16);
     for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) p.set(x, y, static_cast<int16_t>(82 + noise(x, y, t) + (y % 8 == 0 ? 4 : 0) + (x + y + t) % 3));
+      for (int x = 0; x < 16; ++x)
+        p.set(x, y, static_cast<int16_t>(82 + noise(x, y, t) + (y % 8 == 0 ? 4 : 0) + (x + y + t) % 3));
     f.add(p);
   }
   for (int t = 0; t < kGroundCount; ++t) {  // the floor: grass on ground of 80..87
     Image p(16, 16);
     for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) p.set(x, y, static_cast<int16_t>(y < 3 ? 70 + (x + t) % 6 + (y == 0 ? 4 : 0) : 80 + (noise(x, y, t) + y / 5) % 8));
+      for (int x = 0; x < 16; ++x)
+        p.set(x, y,
+              static_cast<int16_t>(y < 3 ? 70 + (x + t) % 6 + (y == 0 ? 4 : 0) : 80 + (noise(x, y, t) + y / 5) % 8));
     f.add(p);
   }
   for (int t = 0; t < kCeilingCount; ++t) {  // the ceiling: rock with hanging moss, 80..87 at its underside
     Image p(16, 16);
     for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) p.set(x, y, static_cast<int16_t>(y > 12 && (x + t) % 4 == 0 ? 68 : 80 + (noise(x, y, t) + 2) % 8));
+      for (int x = 0; x < 16; ++x)
+        p.set(x, y, static_cast<int16_t>(y > 12 && (x + t) % 4 == 0 ? 68 : 80 + (noise(x, y, t) + 2) % 8));
     f.add(p);
   }
   for (int t = 0; t < kHedgeCount; ++t) {  // hedges over open sky
@@ -351,21 +361,24 @@ Bytes tiles() {
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
         const double dx = (x - 8) / 8.0, dy = (y - 9) / 7.0;
-        if (dx * dx + dy * dy <= 1.1 || y > 12) p.set(x, y, static_cast<int16_t>(97 + (noise(x, y, t) + (y > 8 ? 0 : 6)) % 14));
+        if (dx * dx + dy * dy <= 1.1 || y > 12)
+          p.set(x, y, static_cast<int16_t>(97 + (noise(x, y, t) + (y > 8 ? 0 : 6)) % 14));
       }
     f.add(p);
   }
   for (int t = 0; t < kLedgeCount; ++t) {  // a ledge: a slab of rock with sky below
     Image p(16, 16, 112);
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 16; ++x) p.set(x, y, static_cast<int16_t>(y < 2 ? 72 + (x + t) % 5 : 80 + (noise(x, y, t) + y) % 8));
+      for (int x = 0; x < 16; ++x)
+        p.set(x, y, static_cast<int16_t>(y < 2 ? 72 + (x + t) % 5 : 80 + (noise(x, y, t) + y) % 8));
     f.add(p);
   }
   for (int t = 0; t < kBackCount; ++t) {  // far hills: a slope of dark back colours against the sky
     Image p(16, 16, 112);
     for (int x = 0; x < 16; ++x) {
       const int top = 8 + static_cast<int>(6 * std::sin((t * 16 + x) * 0.05));
-      for (int y = std::clamp(top, 0, 15); y < 16; ++y) p.set(x, y, static_cast<int16_t>(130 + (y - top) + noise(x, y, t) % 2));
+      for (int y = std::clamp(top, 0, 15); y < 16; ++y)
+        p.set(x, y, static_cast<int16_t>(130 + (y - top) + noise(x, y, t) % 2));
     }
     f.add(p);
   }

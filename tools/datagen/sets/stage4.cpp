@@ -101,7 +101,7 @@ Image laser_ship_slice(int part) {
     if (part == 1) return in_ellipse(x, y, 28, 16, 30, 13) || (x > 20 && x < 36 && y > 2 && y < 30);
     return in_ellipse(x, y, 0, 16, 40, 11) && x < w - 4;
   }, kRed);
-  if (part == 0) glow(p, 0, 14, 3, 4, kPink - 1);
+  if (part == 0) glow(p, 0, 14, 3, 4, kPink - 2);
   if (part == 1) {
     light(p, 26, 10, kAmber + 15);
     light(p, 30, 10, kAmber + 15);
@@ -225,23 +225,30 @@ Image gun_pod(int frame, bool lower) {
   return p;
 }
 
-// --- The boss: a tall dreadnought of three stacked parts (the laser tower,
-// the core, the keel), in steel with red lights.
+// --- The boss: a tall dreadnought of three stacked parts, the tower, the
+// core and the keel, in steel with red lights; each part carries one of the
+// three laser barrels, pointing left at its muzzle's height.
 Image boss_part(int part) {
   const int w = 72, h = 40;
   Image p(w, h);
+  const int barrel = part == 0 ? 10 : part == 1 ? 26 : 36;
   paint(p, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
+    if (std::abs(y - barrel) <= 1 && x >= 2 && x < 30) return true;  // the barrel
+    if (y >= barrel - 3 && y <= barrel + 3 && x >= 22 && x < 32) return true;  // its mount
     switch (part) {
-      case 0: return in_ellipse(x, y, 40, 40, 30, 40) || (y >= 28 && y <= 33 && x < 20);
-      case 1: return in_ellipse(x, y, 36, 20, 36, 22) || (y >= 4 && y <= 9 && x < 16);
-      default: return in_ellipse(x, y, 40, 0, 30, 40) || (y >= 10 && y <= 15 && x < 20);
+      case 0: return x >= 64 - (y * 34) / 39 - 4 && x < 68 && !(y < 6 && x > 50 && x < 58);  // tapering up
+      case 1: return in_ellipse(x, y, 44, 20, 30, 26) && x < 70;
+      default: return x >= 30 + (y * 24) / 39 && x < 70 - (y > 30 ? (y - 30) : 0);          // tapering down
     }
   }, kSteel);
-  const int muzzle = part == 0 ? 30 : part == 1 ? 6 : 12;
-  glow(p, 0, muzzle, 4, 3, kRed);
-  for (int x = 30; x < 62; x += 6) light(p, x, h / 2, kRed + 15);
-  if (part == 1) glow(p, 30, 14, 12, 10, kPink - 1);
+  glow(p, 0, barrel - 1, 3, 3, kRed);
+  for (int y = part == 0 ? 16 : 6; y < h - 4; y += 8) light(p, 60, y, kRed + 15);
+  if (part == 1) {
+    glow(p, 38, 14, 14, 12, kPink - 2);
+    for (int x = 36; x < 54; x += 4) light(p, x, 30, kAmber + 15);
+  }
+  if (part == 2) glow(p, 52, 33, 10, 5, kAmber);
   return p;
 }
 
@@ -273,10 +280,12 @@ Bytes stars() {
     const int size = 1 + i % 3;
     const auto shade = static_cast<int16_t>(120 + (i * 3) % 8);
     if (i % 4 == 3) {
+      // A twinkling star: a bright core with arms fading out.
       Image p(5, 5);
       for (int k = 0; k < 5; ++k) {
-        p.set(2, k, static_cast<int16_t>(shade - (k == 2 ? 0 : 2 > std::abs(k - 2) ? 1 : 3)));
-        p.set(k, 2, static_cast<int16_t>(shade - (k == 2 ? 0 : 2 > std::abs(k - 2) ? 1 : 3)));
+        const auto arm = static_cast<int16_t>(std::abs(k - 2) == 1 ? 124 : 121);
+        p.set(2, k, arm);
+        p.set(k, 2, arm);
       }
       p.set(2, 2, 127);
       f.add(p);
@@ -328,7 +337,7 @@ Bytes shots4() {
   f.add(orb(5, kGreen));
   f.add(bolt(8, 3, kGreen));
   f.add(bolt(10, 3, kGreen));
-  f.add(bolt(24, 3, kPink - 1));
+  f.add(bolt(24, 3, kPink - 2));
   f.add(missile(0));
   f.add(missile(1));
   f.add(bolt(10, 2, kAmber));
@@ -393,15 +402,17 @@ Bytes tiles() {
   return f.bytes();
 }
 
-// Columns bottom row first: the nebula drifts through in clouds, with dusty
-// empty space between.
+// Columns bottom row first: the nebula drifts through in clouds that swell and
+// thin out (a lens of rows around the middle), with dusty empty space between.
 Bytes back_layer() {
   Bytes data;
   for (int c = 0; c < kColumns; ++c) {
-    const bool cloud = (c / 45) % 3 != 2;
+    const int phase = c % 135;
+    const double swell = phase < 90 ? std::sin(3.14159265358979 * phase / 90.0) : 0.0;
+    const double reach = 5.0 * swell + 0.6 * std::sin(c * 0.7);  // ragged edges
     for (int r = 0; r < 9; ++r) {
       uint8_t tile = 0;
-      if (cloud) tile = static_cast<uint8_t>(1 + (c % 15) + 15 * (8 - r));
+      if (std::abs(r - 4) < reach) tile = static_cast<uint8_t>(1 + (c % 15) + 15 * (8 - r));
       else if ((c * 5 + r * 3) % 7 == 0) tile = static_cast<uint8_t>(136 + (c + r) % 104);
       data.push_back(tile);
     }
@@ -450,15 +461,15 @@ Bytes enemy_layer() {
   // worn down long before the boss.
   const Wave waves[] = {
       {{{2, 20, 2}, {2, 110, 2}, {2, 30, 2}, {2, 100, 2}}, 4, 3},     // darts
-      {{{2, 110, 4}, {4, 20, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 20, 4}}, 2, 8},                              // carriers
       {{{2, 10, 2}, {2, 120, 2}, {2, 16, 2}, {2, 126, 2}}, 4, 3},     // darts
       {{{2, 16, 6}, {2, 124, 6}}, 2, 12},                             // phantoms
-      {{{2, 110, 4}, {4, 20, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 20, 4}}, 2, 8},                              // carriers
       {{{2, 20, 2}, {2, 120, 2}, {2, 36, 2}, {2, 96, 2}}, 4, 3},      // darts
       {{{2, 16, 6}, {2, 124, 6}}, 2, 12},                             // phantoms
-      {{{2, 110, 4}, {4, 30, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 30, 4}}, 2, 8},                              // carriers
       {{{2, 10, 2}, {2, 120, 2}, {2, 16, 2}, {2, 126, 2}}, 4, 3},     // darts
-      {{{2, 110, 4}, {4, 30, 4}}, 2, 8},                              // carriers
+      {{{2, 110, 4}, {2, 30, 4}}, 2, 8},                              // carriers
       {{{2, 40, 7}, {4, 110, 7}, {2, 110, 7}, {4, 30, 7}}, 4, 5},     // jets from the right and the left
       {{{2, 30, 8}, {2, 110, 8}, {2, 20, 8}}, 3, 6},                  // fighters
       {{{2, 30, 9}}, 1, 1},                                           // the mother ship, from the right

@@ -1,7 +1,6 @@
-// The unit tests' world is stage 5's, built here on stage 1's records; the
-// boss's sprites are counted instead of loaded.
-#include "stage5/world.cpp"  // NOLINT(bugprone-suspicious-include)
-
+// What the program's side gives the unit tests' world (stage 5's, built on
+// stage 1's records): the boss's sprites are counted instead of loaded, and
+// the demo file's name.
 #include "stage1/demo.h"
 #include "stage1/setup.h"
 
