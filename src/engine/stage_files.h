@@ -17,6 +17,7 @@ struct StageFiles {
   const char* effects[8];  // playershot, playerbeam, explose, explosebig, fball, the stage's own (or none)
   int16_t cdtrack;
   int16_t cdbosstrack;
+  bool cdmaphere;  // a CD map nothing installs: the current folder's stands in
 };
 
 extern const StageFiles kStageFiles;

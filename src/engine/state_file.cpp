@@ -21,8 +21,18 @@ void SaveData() {
   if (!pc::write_whole(state_name(), bytes, kStateBytes)) pc::perror(state_name());
 }
 
+const char* EnemyMapFile() {
+  if (musicon != 6) return kStageFiles.enemymap;
+  if (kStageFiles.cdmaphere) {
+    FILE* f = pc::fopen(kStageFiles.cdenemymap, "rb");
+    if (!f) return kStageFiles.enemymap;
+    std::fclose(f);
+  }
+  return kStageFiles.cdenemymap;
+}
+
 void LoadSavedData(int16_t continued) {
-  mapenemy = OpenMapStage1_3(musicon == 6 ? kStageFiles.cdenemymap : kStageFiles.enemymap, mapenemy);
+  mapenemy = OpenMapStage1_3(EnemyMapFile(), mapenemy);
   FILE* f = pc::fopen(state_name(), "rb");
   if (!f) return;
   uint8_t bytes[kStateBytes];

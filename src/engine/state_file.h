@@ -5,6 +5,9 @@
 
 // Writes the state file; one that cannot be written is reported on stderr.
 void SaveData();
+// The enemy map's name: the CD edition's folder's with the CD word (or the
+// current folder's when the stage says so and the folder has none).
+const char* EnemyMapFile();
 // Loads the stage's enemy map and then the state file (continued: 1 for a
 // continued start).
 void LoadSavedData(int16_t continued);

@@ -7,10 +7,12 @@
 const bool kSecondBuild = true;
 #define MAP(n) "stage1m" #n ".map"
 #define CDMAP "c:\\vorlask\\stage1m3.map"
+#define CDMAPHERE true
 #else
 const bool kSecondBuild = false;
 #define MAP(n) "stage1-" #n ".map"
 #define CDMAP "c:\\vorlask\\stage1-3.map"
+#define CDMAPHERE false
 #endif
 
 // The stage song follows itself until the boss song replaces it.
@@ -28,4 +30,5 @@ const StageFiles kStageFiles = {
     .effects = {"playshot.wvz", "playbeam.wvz", "explose.wvz", "exploseb.wvz", "fball.wvz", nullptr},
     .cdtrack = 2,
     .cdbosstrack = 3,
+    .cdmaphere = CDMAPHERE,
 };

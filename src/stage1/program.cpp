@@ -11,7 +11,6 @@
 #include "engine/state_file.h"
 #include "engine/world.h"
 #include "launcher/launch_words.h"
-#include "pc/dosfile.h"
 #include "pc/farheap.h"
 #include "qvaclass/keyboard.h"
 #include "stage1/demo.h"
@@ -37,18 +36,6 @@ int16_t music_of(const char* music) {
   if (is(music, "MIDI2")) return 5;
   if (is(music, "CD")) return 6;
   return is(music, "NoMUSIC") ? 0 : 1;
-}
-
-// The CD edition's map is in the install folder; a second build's map that
-// nothing installed there is read from the current folder.
-const char* enemy_map() {
-  if (musicon != 6) return kStageFiles.enemymap;
-  if (kSecondBuild) {
-    FILE* f = pc::fopen(kStageFiles.cdenemymap, "rb");
-    if (!f) return kStageFiles.enemymap;
-    std::fclose(f);
-  }
-  return kStageFiles.cdenemymap;
 }
 
 // Stage 1 always starts with the ship in its second form.
@@ -80,7 +67,7 @@ int main(int argc, char** argv) {
   if (is(word(4), launch::kContinue))
     LoadSavedData(1);
   else
-    mapenemy = OpenMapStage1_3(enemy_map(), mapenemy);
+    mapenemy = OpenMapStage1_3(EnemyMapFile(), mapenemy);
   demomode = static_cast<uint8_t>(mode);
   setNewKBDInt();
   GR.Init();

@@ -2,6 +2,7 @@
 // arrival, and the per-frame stage routine.
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "stage1/enemies.h"
 #include "stage1/files.h"
 #include "stage1/setup.h"
 #include "stage5/layers.h"
@@ -98,10 +99,7 @@ void move_enemies() {
       case 25: e.MoveStage1_26(); break;
       default:
         // Kinds without a mover still explode and are freed when they die.
-        if (e.state == 4) {
-          e.x = static_cast<int16_t>(e.x - ScrollSpeed);
-          e.Explose1();
-        }
+        if (e.state == 4) DyingStep(e);
         break;
     }
   }

@@ -108,6 +108,17 @@ TEST(StageOneProgram, WithTheDiscBothBuildsPlayTrackTwo) {
   }
 }
 
+// Nothing installs the second build's map in the CD edition's folder: a
+// continued start reads the current folder's, as a new one does.
+TEST(StageOneProgram, TheSecondBuildContinuedWithTheDiscReadsItsOwnMapHere) {
+  test::GameFolder f;
+  std::filesystem::create_directories(f.file("drive-c/vorlask"));
+  const Words options = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", f.file("drive-c")};
+  const test::RunResult r = run(f, "stage1m.ovp", "3000 tap Esc\n", options, {"0", "NONE", "CD", "CONTINUE"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("stage1m3.map"), std::string::npos) << r.err;
+}
+
 TEST(StageOneProgram, MidiSongAndEffectsOnceFireIsHeld) {
   test::GameFolder f;
   ASSERT_EQ(run(f, "stage1.ovp", "1000 down Alt\n2500 up Alt\n3000 tap Esc\n", {"--capture", f.file("cap")},
