@@ -5,11 +5,13 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/run.h"
+#include "support/stage_runs.h"
 
 namespace bench {
 
@@ -19,28 +21,37 @@ inline double now_s() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-// Prints the figures of the clear run of the program with these words.
+// The sweeping clear run's keys, which the stages' tests play too.
+using test::SweepingClearRunKeys;
+
+// Prints the figures of the clear run of the program with these words: game
+// time over wall time (median and best of seven runs), the wall time of a game
+// frame, and the peak memory of the largest process. Every run plays in a fresh
+// copy of the game folder, since the state file one run leaves changes the next.
 inline void ClearRun(const std::string& keys, const std::string& program, const std::vector<std::string>& words) {
   constexpr int kLimitMs = 900000;
-  test::GameFolder f;
-  f.write("keys.txt", keys);
-  const auto play = [&](int limit_ms) {
+  constexpr int kRuns = 7;
+  constexpr double kFrameMs = 7 * 1000.0 / 145.65;  // seven ticks of the game clock
+  const auto play = [&](int limit_ms, double* wall) {
+    test::GameFolder f;
+    f.write("keys.txt", keys);
     std::vector<std::string> args = {"--virtual", "--headless", "--limit-ms", std::to_string(limit_ms), "--keys",
                                      f.file("keys.txt"), program};
     args.insert(args.end(), words.begin(), words.end());
-    return f.pcrun(args).exit_code;
-  };
-  // The best of five whole runs, against other work on the machine.
-  double wall = 0;
-  for (int i = 0; i < 5; ++i) {
     const double t0 = now_s();
-    const int code = play(kLimitMs);
-    const double t = now_s() - t0;
+    const int code = f.pcrun(args).exit_code;
+    if (wall) *wall = now_s() - t0;
+    return code;
+  };
+  std::vector<double> walls;
+  for (int i = 0; i < kRuns; ++i) {
+    double t = 0;
+    const int code = play(kLimitMs, &t);
     if (code != 1) {
       printf("the clear run did not clear the stage (exit %d)\n", code);
       return;
     }
-    if (i == 0 || t < wall) wall = t;
+    walls.push_back(t);
   }
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
@@ -48,9 +59,14 @@ inline void ClearRun(const std::string& keys, const std::string& program, const 
   int lo = 0, hi = kLimitMs;
   while (hi - lo > 100) {
     const int mid = lo + (hi - lo) / 2;
-    (play(mid) == 1 ? hi : lo) = mid;
+    (play(mid, nullptr) == 1 ? hi : lo) = mid;
   }
-  printf("clear run: %.1f s of game time in %.3f s: %.0fx real time\n", hi / 1000.0, wall, hi / 1000.0 / wall);
+  std::sort(walls.begin(), walls.end());
+  const double game = hi / 1000.0, median = walls[walls.size() / 2], best = walls.front();
+  const double frames = hi / kFrameMs;
+  printf("clear run: %.1f s of game time (%.0f frames), %d runs\n", game, frames, kRuns);
+  printf("  median %.3f s: %.0fx real time, %.1f us a frame\n", median, game / median, median / frames * 1e6);
+  printf("  best   %.3f s: %.0fx real time, %.1f us a frame\n", best, game / best, best / frames * 1e6);
   printf("peak memory of the largest process: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 

@@ -37,7 +37,8 @@ void SendArms(PlayerDefine& p, bool (*lockable)(const EnemyDefine&)) {
     const int16_t slot = FreeShotSlot(45, limit - 1);
     if (slot >= 0) arm(p, slot, static_cast<int16_t>(p.y < e.y ? 7 : 0), i, 0, 0);
   }
-  PlayEffect(Effect::kPlayerBeam, p.x);
+  if constexpr (Tables::kOwnBeamSound) BeamSound(p.x);
+  else PlayEffect(Effect::kPlayerBeam, p.x);
   if (eligible) return;
   const auto tx = static_cast<int16_t>(p.x + 3);
   if (const int16_t up = FreeShotSlot(45, 51); up >= 0) arm(p, up, 0, 255, tx, -16);

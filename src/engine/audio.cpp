@@ -16,7 +16,7 @@ sound::RolSong* fm[3] = {};
 sound::FileImage* midi[3] = {};
 sound::FileImage* temp = nullptr;
 // playershot, playerbeam, explose, explosebig, fball and the stage's own.
-uint8_t* voices[6] = {};
+uint8_t* voices[8] = {};
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void OpenVoice() {
   if (voiceon != 1) return;
   sound::initSB(irq, port);
   sound::StartControl();
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 8; ++i) {
     if (!kStageFiles.effects[i]) continue;  // a stage with fewer effects
     sound::loadVOC(kStageFiles.effects[i], &temp);
     sound::VOC2ZUB(temp, &voices[i]);
@@ -116,7 +116,14 @@ void CentreVoiceWhenIdle() {
 }
 
 void PlayEffect(Effect e, int16_t x) {
-  if (voiceon != 1) return;
-  sound::SetPanning(x);
-  sound::playZUB(voices[static_cast<int>(e)]);
+  PanEffects(x);
+  PlayUnpanned(e);
+}
+
+void PanEffects(int16_t x) {
+  if (voiceon == 1) sound::SetPanning(x);
+}
+
+void PlayUnpanned(Effect e) {
+  if (voiceon == 1) sound::playZUB(voices[static_cast<int>(e)]);
 }

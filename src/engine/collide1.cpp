@@ -38,7 +38,11 @@ Found hit_point(const PlayerShotDefine& s) {
                           {static_cast<int16_t>(12 - h2), 0},
                           {static_cast<int16_t>(12 - h2), 4}});
     }
-    case 14: return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}}, Rules::kArmTerrainHi);
+    case 14: {
+      // Where there is no terrain (an empty band) the arms stop on nothing but enemies.
+      const int16_t top = kTerrainLo > kTerrainHi ? kTerrainHi : Rules::kArmTerrainHi;
+      return find_hit(s, {{s.dx1, s.dy1}, {s.dx2, s.dy2}}, top);
+    }
     default: return {};
   }
 }
@@ -48,9 +52,10 @@ void on_hit(PlayerShotDefine& s) {
 }
 
 void hit_enemies(PlayerShotDefine& s, const Found& f) {
+  const bool stops = f.hit == Hit::kTerrain && Point(f.x, f.y, kTerrainLo, Rules::kArmTerrainHi);
   for (int16_t i = 0; i < kEnemyCount; ++i) {
     EnemyDefine& e = Enemy[i];
-    if (f.hit == Hit::kTerrain) on_hit(s);
+    if (stops) on_hit(s);
     const bool wide = Rules::kWideCarrierBox && e.kind == 14;
     const Box box = wide ? Box{e.x - e.width, e.y - e.height, e.x + e.width, e.y + e.height} : BoxOf(e);
     if (e.state == 1 && Contains(box, f.x, f.y)) {

@@ -35,7 +35,7 @@ void Collide6() {
     if (t.life[k] == 0 || (!Rules::kLinesHitOnWalls && line_on_wall(k))) continue;
     for (int16_t i = 0; i < kEnemyCount; ++i) {
       EnemyDefine& e = Enemy[i];
-      if (e.state != 1 || std::abs(t.x[k] - e.x) >= e.width / 3 || std::abs(t.y[k] - e.y) >= e.height / 3) continue;
+      if (e.state != 1 || std::abs(t.x[k] - e.x - Play::kLaserAimRight) >= e.width / 3 || std::abs(t.y[k] - e.y) >= e.height / 3) continue;
       t.life[k] = 0;
       e.hitpoint = static_cast<int16_t>(e.hitpoint - t.power[k]);
       EnemyDie(i);

@@ -19,6 +19,7 @@ void zone_damage(EnemyShotDefine& s, int16_t dx, int16_t dy, bool rows, const Zo
     any = true;
   }
   if (any) Lose(Player.energy, s.damage);
+  if (s.kind == Play::kPushingShotKind && Player.x > 33) Lose(Player.x, 8);
   EndShot(s);
 }
 

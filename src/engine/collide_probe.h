@@ -26,13 +26,33 @@ inline bool ProbeEnemy(int16_t x, int16_t y, std::initializer_list<Offset> offse
   return found;
 }
 
-// The last of the ship's ten ramming probes that finds an enemy colour.
+// Whether a stage's ship also rams by its centre (a rule only stage 3 gives).
+template <class R>
+constexpr bool RamsByCentre() {
+  if constexpr (requires { R::kRamByCentre; }) return R::kRamByCentre;
+  else return false;
+}
+
+// The last of the ship's ten ramming probes that finds an enemy colour; a
+// centre probe goes first, so that the ten keep their precedence.
 inline bool ShipMeetsEnemy(int16_t& hx, int16_t& hy) {
   const PlayerDefine& p = Player;
   const int qw = (p.width / 2) / 2, qh = (p.height / 2) / 2, H = p.height / 2;
+  const bool centre = RamsByCentre<Rules>() && ProbeEnemy(p.x, p.y, {{0, 0}}, hx, hy);
+  const bool ten = ProbeEnemy(p.x, p.y,
+                              {{qw, 0}, {-qw, 0}, {qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3}, {qw, H - 3},
+                               {-qw, -H + 3}, {-qw, H - 3}},
+                              hx, hy);
+  return centre || ten;
+}
+
+// The last of the second ship's eight ramming probes that finds an enemy colour.
+inline bool SecondShipMeetsEnemy(int16_t& hx, int16_t& hy) {
+  const SecondPlayerDefine& p = SecondPlayer;
+  const int qw = (p.width / 2) / 2, qh = (p.height / 2) / 2, H = p.height / 2;
   return ProbeEnemy(p.x, p.y,
-                    {{qw, 0}, {-qw, 0}, {qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3}, {qw, H - 3},
-                     {-qw, -H + 3}, {-qw, H - 3}},
+                    {{qw, -qh}, {-qw, -qh}, {qw, qh}, {-qw, qh}, {qw, -H + 3}, {qw, H - 3}, {-qw, -H + 3},
+                     {-qw, H - 3}},
                     hx, hy);
 }
 

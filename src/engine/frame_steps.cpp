@@ -14,7 +14,7 @@
 
 int32_t FrameStart() {
   const int32_t start = Clock();
-  CentreVoiceWhenIdle();
+  if constexpr (Play::kCentreVoiceWhenIdle) CentreVoiceWhenIdle();
   oldenergy = Player.energy;
   oldpsenergy = Player.psychoenergy;
   SecondPlayer.oldenergy = SecondPlayer.energy;

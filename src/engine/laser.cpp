@@ -15,7 +15,7 @@ void PlayerDefine::LineAttack() {
   t.life[k] = 16;
   t.power[k] = static_cast<int16_t>(t.step % 3 == 0 ? 1 : 0);
   ++t.step;
-  const float dx = Enemy[t.target].x - t.headx, dy = Enemy[t.target].y - t.heady;
+  const float dx = Enemy[t.target].x + Play::kLaserAimRight - t.headx, dy = Enemy[t.target].y - t.heady;
   const float d = std::sqrt(dx * dx + dy * dy);
   if (d == 0) return;
   t.headx += 7.0f * dx / d;

@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/play_rules.h"
 #include "engine/ship_rules.h"
+#include "engine/stage_rules.h"
 #include "engine/sprite_set.h"
 
 class CommonDefine {

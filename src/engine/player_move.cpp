@@ -9,6 +9,7 @@
 #include "engine/player.h"
 #include "engine/spawn.h"
 #include "engine/world.h"
+#include "qvaclass/keyboard.h"
 #include "stage5/enemy_math.h"
 
 namespace {
@@ -155,14 +156,29 @@ void PlayerDefine::Transform() {
   std::swap(part1, part2);
 }
 
+namespace {
+
+// Whether a stage reads Ctrl from the live table, also in a replay (a rule
+// only stage 3 gives).
+template <class R>
+constexpr bool LiveCtrl() {
+  if constexpr (requires { R::kLiveCtrl; }) return R::kLiveCtrl;
+  else return false;
+}
+
+bool ctrl_held() { return LiveCtrl<Rules>() ? _KS[kCtrl] != 0 : GetKS(kCtrl) != 0; }
+
+}  // namespace
+
 void PlayerMove() {
   PlayerDefine& p = Player;
-  if (!GetKS(kCtrl) && p.special == 0) {
+  const bool ctrl = ctrl_held();
+  if (!ctrl && p.special == 0) {
     if (p.form == 0) p.Move1();
     else p.Move2();
     p.MoveCommon();
   }
-  if (GetKS(kCtrl)) {
+  if (ctrl) {
     if (p.form == 0) {
       toward(p.tilt, 6);
     } else {

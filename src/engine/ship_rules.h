@@ -25,7 +25,8 @@ struct ShipRules {
   static constexpr bool kSplitMissileAlways = false;
   // A part gauge's message shows at 0 already (else only below 0).
   static constexpr bool kGaugeMessageAtZero = false;
-  // The top of the terrain colours an arm's probes stop on.
+  // The top of the terrain colours an arm's probes stop on, and that stop any
+  // shot at its hit point.
   static constexpr int kArmTerrainHi = 111;
   // The beam carrier (kind 14) is hit over twice its sprite's box.
   static constexpr bool kWideCarrierBox = true;

@@ -1,6 +1,7 @@
 #include "engine/spawn.h"
 
 #include "engine/world.h"
+#include "stage5/enemy_math.h"
 
 int16_t FreeEnemySlot() {
   for (int16_t i = 0; i < kEnemyCount; ++i) {
@@ -47,4 +48,19 @@ bool PlaceDebris(int16_t x, int16_t y) {
   e.Init();
   e.w1 = 0;
   return true;
+}
+
+bool DropItem(int16_t x, int16_t y) {
+  for (ItemDefine& it : Item) {
+    if (it.state != 0) continue;
+    it.state = 1;
+    it.kind = random(5);
+    it.sprite = ItemTable.sprite[it.kind];
+    it.width = ItemTable.width[it.kind];
+    it.height = ItemTable.height[it.kind];
+    it.x = x;
+    it.y = y;
+    return true;
+  }
+  return false;
 }

@@ -14,7 +14,7 @@ struct StageFiles {
   const char* fmbank;
   const char* midisongs[3];
   const char* midi2songs[3];
-  const char* effects[6];  // playershot, playerbeam, explose, explosebig, fball, the stage's own (or none)
+  const char* effects[8];  // playershot, playerbeam, explose, explosebig, fball, the stage's own (or none)
   int16_t cdtrack;
   int16_t cdbosstrack;
 };

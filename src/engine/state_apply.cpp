@@ -38,7 +38,7 @@ void ApplySavedState(const uint8_t* bytes, size_t n, int16_t continued) {
 
 void CollectSavedState(uint8_t out[60]) {
   SavedState s;
-  s.star = scrollx - 20;
+  s.star = scrollx - Tables::kSavedStarLead;
   s.back = back_scrollx - 189;
   s.enemy = enemy_scrollx - 12;
   s.score = SCORE;

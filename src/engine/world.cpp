@@ -24,7 +24,7 @@ constinit ItemDefine Item[kItemCount];
 
 constinit PlayerTableDefine PlayerTable;
 constinit SpriteSet<kSpriteTableSize> SpriteTable;
-constinit SpriteSet<240> Explosion;
+constinit SpriteSet<Tables::kExplosionSize> Explosion;
 constinit SpriteSet<21> StarTable;
 constinit SpriteSet<22> Menu;
 constinit SpriteSet<10> Message;

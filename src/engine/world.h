@@ -27,7 +27,7 @@ extern EnemyShotTableDefine EnemyShotTable;
 extern BackTableDefine BackTable;
 extern BackTable2Define BackTable2;
 extern SpriteSet<kSpriteTableSize> SpriteTable;
-extern SpriteSet<240> Explosion;
+extern SpriteSet<Tables::kExplosionSize> Explosion;
 extern SpriteSet<21> StarTable;
 extern SpriteSet<22> Menu;
 extern SpriteSet<10> Message;

@@ -3,7 +3,9 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pc/screen.h"
 
@@ -31,6 +33,7 @@ class Display {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_w_ = 0, texture_h_ = 0;
+  std::vector<uint32_t> pixels_;  // the picture as 0x00RRGGBB
 };
 
 }  // namespace frontend

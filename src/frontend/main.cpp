@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display.h"
+#include "frame_events.h"
 #include "key_sender.h"
 #include "keymap.h"
 #include "pc/font.h"
@@ -23,39 +24,39 @@ pc::Machine* machine = nullptr;
 // display went away), the chain does not go on without it.
 void end_chain() { pc::request_quit(machine); }
 
+// How often the screen is looked at without a frame mark: at each display
+// refresh in virtual time (which has no pace against the display and marks no
+// frames), and now and then in real time for a picture no wait followed.
+constexpr int kStillLookMs = 250;
+
 class FrontEnd {
  public:
   FrontEnd(pc::Machine* m, frontend::Display* display, const pc::ConsoleFont* font)
-      : m_(m), display_(display), font_(font), keys_(m) {}
+      : m_(m), display_(display), font_(font), keys_(m), frames_(m) {}
 
-  // Until the chain ends or the player closes the window.
+  // Until the chain ends or the player closes the window. A picture is shown
+  // as soon as the program has finished it; keys go to the machine as they come.
   void run() {
-    int64_t period = 1000000000 / display_->refresh_hz();
     int64_t next = pc::monotonic_ns();
     for (;;) {
       const int64_t now = pc::monotonic_ns();
-      if (now < next) {
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>((next - now + 999999) / 1000000))) {
-          do {
+      bool look = now >= next;
+      SDL_Event e;
+      if (!look && SDL_WaitEventTimeout(&e, static_cast<int>((next - now + 999999) / 1000000))) {
+        do {
+          if (frames_.type() != 0 && e.type == frames_.type()) {
+            look = true;
+          } else {
             handle(e);
-          } while (SDL_PollEvent(&e));
-        }
-        if (closed_) return;
-        if (rate_changed_) {
-          period = 1000000000 / display_->refresh_hz();
-          rate_changed_ = false;
-        }
-        continue;
+          }
+        } while (SDL_PollEvent(&e));
       }
+      if (closed_) return;
       if (pc::chain_ended(*m_)) return;
       keys_.flush();
-      if (const int64_t wait = frontend::settle_ns(*m_)) {
-        next = now + wait;
-        continue;
-      }
+      if (!look && pc::monotonic_ns() < next) continue;
       if (watch_.update(*m_)) display_->show(watch_.picture(font_));
-      next = now + period;
+      next = pc::monotonic_ns() + look_interval_ns();
     }
   }
 
@@ -77,6 +78,11 @@ class FrontEnd {
     }
   }
 
+  int64_t look_interval_ns() const {
+    if (m_->settings.virtual_time || frames_.type() == 0) return 1000000000 / display_->refresh_hz();
+    return kStillLookMs * 1000000LL;
+  }
+
   void window_event(uint8_t event) {
     switch (event) {
       case SDL_WINDOWEVENT_CLOSE:
@@ -88,9 +94,6 @@ class FrontEnd {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_EXPOSED:
         display_->redraw();
-        break;
-      case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        rate_changed_ = true;
         break;
       default:
         break;
@@ -112,8 +115,8 @@ class FrontEnd {
   const pc::ConsoleFont* font_;
   frontend::KeySender keys_;
   frontend::ScreenWatch watch_;
+  frontend::FrameEvents frames_;
   bool closed_ = false;
-  bool rate_changed_ = false;
 };
 
 }  // namespace
@@ -136,12 +139,8 @@ int main() {
     return 1;
   }
   frontend::Speakers speakers(machine);
-  std::string midi_error;
-  if (!speakers.open(&error, &midi_error)) {
+  if (!speakers.open(&error))
     fprintf(stderr, "frontend: no sound (%s); the game runs silent\n", error.c_str());
-  } else if (!midi_error.empty()) {
-    fprintf(stderr, "frontend: %s; MIDI music stays silent\n", midi_error.c_str());
-  }
   FrontEnd(machine, &display, have_font ? &font : nullptr).run();
   return 0;
 }

@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-#include "pc/clock.h"
 #include "pc/snapshot.h"
-#include "pc/timebase.h"
-#include "pc/vga.h"
 
 namespace frontend {
 
@@ -32,13 +29,6 @@ bool ScreenWatch::update(const pc::Machine& m) {
 
 pc::Picture ScreenWatch::picture(const pc::ConsoleFont* font) const {
   return pc::render_screen(shown_->mode, shown_->dac, shown_->vram, shown_->text, font);
-}
-
-int64_t settle_ns(const pc::Machine& m) {
-  if (m.settings.virtual_time) return 0;
-  const uint64_t now = pc::real_clock(m.real_epoch_ns);
-  if (!pc::Vga::in_retrace(now)) return 0;
-  return static_cast<int64_t>((pc::Vga::next_change(now) - now) * 1000000000 / pc::kPitHz) + 1;
 }
 
 }  // namespace frontend

@@ -1,5 +1,5 @@
-// What the machine's screen shows, copied at each frame of the display, and
-// whether it changed since the picture last shown.
+// What the machine's screen shows, copied when it is looked at, and whether it
+// changed since the picture last shown.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -23,10 +23,5 @@ class ScreenWatch {
   std::unique_ptr<pc::Snap> shown_, next_;
   bool have_ = false;
 };
-
-// Nanoseconds until the screen of m is worth reading: programs copy their frame
-// in during the emulated vertical retrace, so a read waits for its end. Always 0
-// in virtual time, which has no fixed pace against the display.
-int64_t settle_ns(const pc::Machine& m);
 
 }  // namespace frontend

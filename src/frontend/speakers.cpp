@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "pc/timebase.h"
 
@@ -25,11 +26,34 @@ SoundMix::SoundMix(pc::Machine* m)
       pcm_(&m->streams.pcm, &m->streams.mixer, m->sound),
       cd_(&m->streams.cd, m->settings.cd_dir) {}
 
+SoundMix::~SoundMix() { wait_for_midi(); }
+
+void SoundMix::wait_for_midi() {
+  if (loader_.joinable()) loader_.join();
+}
+
+bool SoundMix::midi_wanted() const {
+  const auto& ring = m_->streams.midi;
+  return m_->sound.mpu_uart ||
+         ring.head.load(std::memory_order_acquire) != ring.tail.load(std::memory_order_relaxed);
+}
+
 void SoundMix::fill(int16_t* out, uint32_t frames) {
   const Block b = clock_.next(machine_now(*m_), frames);
   mix_.assign(2 * static_cast<size_t>(frames), 0.0f);
   fm_.render(b, mix_.data());
-  midi_.render(b, mix_.data());
+  const Midi midi = this->midi();
+  if (midi == Midi::kUnused && midi_wanted()) {
+    midi_state_.store(Midi::kLoading, std::memory_order_relaxed);
+    loader_ = std::thread([this] {
+      std::string error;
+      const bool ready = midi_.open(&error);
+      if (!ready) fprintf(stderr, "frontend: %s; MIDI music stays silent\n", error.c_str());
+      midi_state_.store(ready ? Midi::kReady : Midi::kSilent, std::memory_order_release);
+    });
+  }
+  // Silent, the source still takes the line's bytes in, and drops them.
+  if (midi == Midi::kReady || midi == Midi::kSilent) midi_.render(b, mix_.data());
   pcm_.render(b, mix_.data());
   cd_.render(b, mix_.data());
   for (size_t i = 0; i < mix_.size(); ++i)
@@ -40,12 +64,11 @@ Speakers::~Speakers() {
   if (device_) SDL_CloseAudioDevice(device_);
 }
 
-bool Speakers::open(std::string* error, std::string* midi_error) {
+bool Speakers::open(std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *error = SDL_GetError();
     return false;
   }
-  mix_.open_midi(midi_error);  // without it MIDI alone is silent
   SDL_AudioSpec want{}, have{};
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;

@@ -1,6 +1,7 @@
 // One program's view of the machine: the shared machine and the devices and
 // memory of this process, built by boot() before the program's own globals.
 #pragma once
+#include <array>
 #include <map>
 
 #include "pc/cdrom.h"
@@ -39,6 +40,12 @@ struct Context {
   Keyboard keyboard;
   FirstFit far_heap{kFarHeapStart / 16, kConventionalEnd / 16};  // in paragraphs
   std::map<uint32_t, uint32_t> far_sizes;  // a far block's linear start -> bytes asked for
+  // Blocks far_block_end found lately, by address; emptied whenever a block
+  // comes or goes. The blitters ask for the same few sprites every frame.
+  struct FarSpan {
+    uint32_t start = 0, end = 0;  // end 0: empty
+  };
+  std::array<FarSpan, 256> far_found{};
   Ems ems;
   Multiplex multiplex;
   Xms xms;

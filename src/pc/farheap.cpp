@@ -10,6 +10,8 @@ namespace pc {
 
 namespace {
 constexpr uint64_t kParagraph = 16;
+
+void forget_found() { ctx().far_found.fill(Context::FarSpan{}); }
 }  // namespace
 
 void* farmalloc(uint32_t size) {
@@ -17,6 +19,7 @@ void* farmalloc(uint32_t size) {
   const auto first = ctx().far_heap.allocate(static_cast<uint32_t>(paragraphs));
   if (!first) return nullptr;
   ctx().far_sizes[*first * kParagraph] = size;
+  forget_found();
   return MK_FP(static_cast<uint16_t>(*first), 0);
 }
 
@@ -36,6 +39,7 @@ void farfree(void* block) {
     abort();
   }
   ctx().far_sizes.erase(at);
+  forget_found();
 }
 
 const uint8_t* far_block_end(const void* p) {
@@ -44,12 +48,18 @@ const uint8_t* far_block_end(const void* p) {
   const auto* q = static_cast<const uint8_t*>(p);
   if (q < base || q >= base + kConventionalEnd) return nullptr;
   const auto at = static_cast<uint32_t>(q - base);
+  // Blocks lie a few paragraphs apart, often the same few: hash the paragraph.
+  const uint32_t slot = (static_cast<uint32_t>(at / kParagraph) * 2654435761u) >> 24;
+  Context::FarSpan& found = ctx().far_found[slot];
+  if (found.start <= at && at < found.end) return base + found.end;
   const auto& sizes = ctx().far_sizes;
   auto it = sizes.upper_bound(at);
   if (it == sizes.begin()) return nullptr;
   --it;
   const uint32_t end = it->first + it->second;
-  return at < end ? base + end : nullptr;
+  if (at >= end) return nullptr;
+  found = Context::FarSpan{it->first, end};
+  return base + end;
 }
 
 uint32_t farcoreleft() { return static_cast<uint32_t>(ctx().far_heap.largest_free() * kParagraph); }

@@ -1,5 +1,6 @@
 #include "pc/frontend_process.h"
 
+#include <dirent.h>
 #include <spawn.h>
 #include <sys/auxv.h>
 #include <sys/wait.h>
@@ -34,6 +35,17 @@ bool display_available() {
   const char* x = getenv("DISPLAY");
   const char* wayland = getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
+}
+
+bool gpu_available() {
+  DIR* dri = opendir("/dev/dri");
+  if (!dri) return false;
+  bool found = false;
+  while (const dirent* e = readdir(dri)) {
+    if (strncmp(e->d_name, "renderD", 7) == 0 || strncmp(e->d_name, "card", 4) == 0) found = true;
+  }
+  closedir(dri);
+  return found;
 }
 
 bool start_frontend(Machine* m) {

@@ -8,6 +8,8 @@ struct Machine;
 
 // There is a display to open a window on.
 bool display_available();
+// The machine has a graphics processor to draw the window with (a DRM device).
+bool gpu_available();
 // Starts the front end (the program "frontend" in the folder of the running
 // executable) on machine m; false with a message on the error stream.
 bool start_frontend(Machine* m);

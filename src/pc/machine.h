@@ -10,7 +10,7 @@
 namespace pc {
 
 inline constexpr uint32_t kMachineMagic = 0x564f524b;  // "VORK"
-inline constexpr uint32_t kMachineVersion = 3;
+inline constexpr uint32_t kMachineVersion = 4;
 
 // One key transition. flags: kKeyExtended (E0 prefix), kKeyRelease (break code).
 struct KeyEvent {
@@ -228,6 +228,7 @@ struct Machine {
 
   // Chain control.
   std::atomic<uint32_t> wake_seq;  // futex word: bumped when a key arrives or the chain must end
+  std::atomic<uint32_t> frame_seq;  // futex word: bumped when the program has finished a picture
   std::atomic<uint32_t> quit_requested;
   std::atomic<uint32_t> limit_hit;
   int32_t root_pid;

@@ -40,6 +40,7 @@ void Timebase::init(Machine* m) {
   vnow_ = &m->virtual_now;
   epoch_ns_ = m->real_epoch_ns;
   limit_ = m->settings.limit_clocks;
+  marks_frames_ = !virtual_ && !m->settings.headless;
   // One behind, so that the first service looks: the chain may have been told
   // to end before this program started.
   seen_wake_ = m->wake_seq.load() - 1;
@@ -112,6 +113,7 @@ void Timebase::port_access() {
 }
 
 void Timebase::idle() {
+  if (marks_frames_) frame_mark_.at_wait(m_);
   uint64_t when = kNever;
   earliest(&when);
   if (limit_ && when > limit_) when = limit_;

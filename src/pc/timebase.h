@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pc/clock.h"
+#include "pc/frame_mark.h"
 
 namespace pc {
 
@@ -68,6 +69,9 @@ class Timebase {
   uint64_t next_due_ = 0;
   uint32_t seen_wake_ = 0;
   std::vector<Timed*> devices_;
+  // In real time with a window, each wait may end a picture the front end shows.
+  bool marks_frames_ = false;
+  FrameMark frame_mark_;
 };
 
 }  // namespace pc

@@ -21,9 +21,39 @@ struct Canvas {
   int32_t last_row;
 };
 
+// memcpy of n > 0 bytes, done inline: most runs are a few dozen bytes, for which
+// a library call costs more than the copy. Each step copies two pieces of a
+// fixed size that meet or overlap.
+inline void copy_run(uint8_t* dst, const uint8_t* src, int32_t n) {
+  const auto two = [&](auto piece) {
+    constexpr int32_t k = sizeof piece;
+    std::memcpy(&piece, src, k);
+    decltype(piece) last;
+    std::memcpy(&last, src + n - k, k);
+    std::memcpy(dst, &piece, k);
+    std::memcpy(dst + n - k, &last, k);
+  };
+  struct Piece16 {
+    uint64_t a, b;
+  };
+  if (n > 32) {
+    std::memcpy(dst, src, static_cast<size_t>(n));
+  } else if (n >= 16) {
+    two(Piece16{});
+  } else if (n >= 8) {
+    two(uint64_t{});
+  } else if (n >= 4) {
+    two(uint32_t{});
+  } else {
+    dst[0] = src[0];
+    dst[n / 2] = src[n / 2];
+    dst[n - 1] = src[n - 1];
+  }
+}
+
 // Pixel rules: how n pixels of a run meet the n canvas bytes under them.
 struct Copy {
-  void operator()(uint8_t* dst, const uint8_t* src, int32_t n) const { std::memcpy(dst, src, n); }
+  void operator()(uint8_t* dst, const uint8_t* src, int32_t n) const { copy_run(dst, src, n); }
 };
 
 struct Fill {  // the sprite's shape in one colour
@@ -74,6 +104,15 @@ const uint8_t* walk_row(const uint8_t* data, const uint8_t* end, Run run) {
   return data;
 }
 
+// The common row of an opaque sprite: one run from the row's left edge, then
+// the row end, all before end. Its run's length, or -1 for any other row.
+inline int32_t single_run(const uint8_t* data, const uint8_t* end) {
+  if (end && end - data < 3) return -1;
+  const int32_t n = data[1];
+  if (data[0] != 0 || (end && n + 3 > end - data) || data[2 + n] != kRowEnd) return -1;
+  return n;
+}
+
 // The part of the run at byte `at` that lies inside the canvas, by the rule.
 template <class Rule>
 void put_run(const Canvas& c, int32_t at, const uint8_t* pixels, int32_t n, Rule rule) {
@@ -91,9 +130,16 @@ void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool fl
     const int32_t row = flip ? top + rows - 1 - k : top + k;
     const bool shown = row >= 0 && row <= c.last_row;
     const int32_t start = c.origin + row * c.stride + left;
-    data = walk_row(data, end, [&](int32_t column, const uint8_t* pixels, int32_t n) {
-      if (shown) put_run(c, start + column, pixels, n, rule);
-    });
+    if (const int32_t n = single_run(data, end); n >= 0) {
+      if (shown) put_run(c, start, data + 2, n, rule);
+      data += n + 3;
+    } else if (shown) {
+      data = walk_row(data, end, [&](int32_t column, const uint8_t* pixels, int32_t count) {
+        put_run(c, start + column, pixels, count, rule);
+      });
+    } else {
+      data = walk_row(data, end, [](int32_t, const uint8_t*, int32_t) {});
+    }
   }
 }
 

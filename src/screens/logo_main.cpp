@@ -2,10 +2,12 @@
 // over the background, the logo is built layer by layer on the same spot, held,
 // and the palette fades to black. No words and no sound; the keyboard handler
 // only keeps keys from piling up.
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
 #include "pc/farheap.h"
+#include "qvaclass/fatal.h"
 #include "qvaclass/keyboard.h"
 #include "qvaclass/packedmode.h"
 #include "screens/pace.h"
@@ -32,9 +34,13 @@ void OpenLogoPicture() {
   GR.InitGraphic();
   GR.backBuffer = static_cast<uint8_t*>(pc::farmalloc(PACKEDMODE::kLayout.size));
   GR.Init();
+  if (!saveBuffer) {
+    errno = ENOMEM;
+    qva::fatal("Out of Memory!!!");
+  }
   GR.LoadPalette("logo.cpt");
   std::memset(GR.backBuffer, kBackground, PACKEDMODE::kLayout.size);
-  if (saveBuffer) std::memset(saveBuffer, kBackground, PACKEDMODE::kLayout.size);
+  std::memset(saveBuffer, kBackground, PACKEDMODE::kLayout.size);
 }
 
 void OpenLogoSprite() {
@@ -48,12 +54,8 @@ int16_t w(int n) { return static_cast<int16_t>(logoWidth[n] - 1); }
 int16_t h(int n) { return static_cast<int16_t>(logoHeight[n] - 1); }
 
 // The whole back buffer, so that a tall glassy shape leaves no trail below.
-void save_back() {
-  if (saveBuffer) std::memcpy(saveBuffer, GR.backBuffer, PACKEDMODE::kLayout.size);
-}
-void restore_back() {
-  if (saveBuffer) std::memcpy(GR.backBuffer, saveBuffer, PACKEDMODE::kLayout.size);
-}
+void save_back() { std::memcpy(saveBuffer, GR.backBuffer, PACKEDMODE::kLayout.size); }
+void restore_back() { std::memcpy(GR.backBuffer, saveBuffer, PACKEDMODE::kLayout.size); }
 
 void AnimateLogo() {
   for (int16_t y = 0; y <= 96; y = static_cast<int16_t>(y + 4)) {

@@ -4,7 +4,6 @@
 #include "screens/rosk.h"
 
 #include "pc/farheap.h"
-#include "pc/memory.h"
 #include "pc/ports.h"
 #include "qvaclass/fatal.h"
 #include "screens/delta.h"
@@ -15,7 +14,6 @@
 
 namespace rosk {
 
-uint8_t* MCGA = pc::MK_FP(0xA000, 0);
 uint8_t* buffer = static_cast<uint8_t*>(pc::farmalloc(delta::kPictureBytes));
 int16_t voiceon = 0;
 int16_t musicon = 0;

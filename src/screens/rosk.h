@@ -10,7 +10,6 @@ namespace rosk {
 inline constexpr int16_t kClips = 9;
 inline constexpr int16_t kMusicFm = 1, kMusicMidi = 2, kMusicMt32 = 3, kMusicCd = 6;
 
-extern uint8_t* MCGA;    // video memory
 extern uint8_t* buffer;  // the picture all nine clips draw on
 extern int16_t voiceon;  // 1: effects on
 extern int16_t musicon;  // 0 none, or one of kMusic*

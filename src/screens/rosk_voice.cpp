@@ -1,11 +1,7 @@
 // The intro's effects: loaded and freed clip by clip, played on their frames.
-#include <cerrno>
-#include <cstring>
-
 #include "pc/farheap.h"
-#include "qvaclass/fatal.h"
 #include "screens/rosk.h"
-#include "screens/voice_wait.h"
+#include "screens/voices.h"
 #include "sound/sound.h"
 
 namespace rosk {
@@ -18,7 +14,6 @@ constexpr const char* kFiles[kEffects] = {"flight1.wvz", "flight2.wvz", "flight3
                                           "laser3.wvz",  "exp1.wvz",    "exp2.wvz",    "exp3.wvz",   "missile.wvz"};
 
 uint8_t* voices[kEffects] = {};
-sound::FileImage* temp = nullptr;
 const uint8_t* last = nullptr;  // the effect started last
 
 void free_voice(Effect e) {
@@ -26,23 +21,10 @@ void free_voice(Effect e) {
   voices[e] = nullptr;
 }
 
-// A missing or unreadable effect ends the intro. A second load of the same
-// effect replaces the first.
+// A second load of the same effect replaces the first.
 void load(Effect e) {
   free_voice(e);
-  const char* name = kFiles[e];
-  errno = 0;
-  if (sound::loadVOC(name, &temp) != 0) {
-    if (errno == 0) errno = ENOENT;
-    qva::fatal(name);
-  }
-  const bool ok = sound::VOC2ZUB(temp, &voices[e]) == 0;
-  pc::farfree(temp);
-  temp = nullptr;
-  if (!ok) {
-    errno = ENODATA;
-    qva::fatal(name);
-  }
+  voices[e] = screens::LoadVoice(kFiles[e]);
 }
 
 void play(Effect e) {

@@ -133,8 +133,8 @@ int16_t SelectEnemy() {
 void Stage2() {
   if (back_scrollstop == 0) BackScroll();
   if (scrollstop == 0) StarScroll();
-  if (enemy_scrollstop == 0 && SelectEnemy() != 0) return;
-  move_enemies();
+  // In the frame the script ends no enemy moves; shots and items still do.
+  if (enemy_scrollstop != 0 || SelectEnemy() == 0) move_enemies();
   for (EnemyShotDefine& s : EnemyShot) {
     if (s.state != 0) s.Move(Player);
   }

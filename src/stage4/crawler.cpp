@@ -48,7 +48,7 @@ void crawl_frame(EnemyDefine& e, int row, int p) {
     e.AttackStage1_6(-20, -13, -8, 0);
     e.AttackStage1_6(-20, 13, -8, 0);
   }
-  ShowSizedFrame(e, 12 * row + kFrames[m]);
+  ShowSizedFrame(e, Tables::kRowLength * row + kFrames[m]);
 }
 
 void crawl_step(EnemyDefine& e, int row) {
@@ -56,7 +56,7 @@ void crawl_step(EnemyDefine& e, int row) {
     e.w1 = e.y < 72 ? kDroppingAgain : kRisingAgain;
     e.w3 = 0;
     e.w4 = 0;
-    ShowSizedFrame(e, 12 * row);
+    ShowSizedFrame(e, Tables::kRowLength * row);
   } else {
     crawl_frame(e, row, e.w3 - 10);
   }
@@ -115,7 +115,7 @@ void MoveCrawler(EnemyDefine& e, int row) {
     case kLeaving:
       if (c > 46) {
         e.x = I16(e.x - 6);
-        ShowSizedFrame(e, 12 * row);
+        ShowSizedFrame(e, Tables::kRowLength * row);
       } else {
         crawl_frame(e, row, e.w3);
       }

@@ -16,10 +16,17 @@ void LightStar(BackDefine& s, const uint8_t* rec) {
   s.x = static_cast<int16_t>(s.width / 2 + 320);
 }
 
+BackDefine* FreeStar(int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    if (Star[i].state == 0) return &Star[i];
+  }
+  return nullptr;
+}
+
 void MoveStars() {
   for (BackDefine& s : Star) {
     if (s.state == 0) continue;
-    s.x = static_cast<int16_t>(s.x - s.speed);
+    s.x = static_cast<int16_t>(s.x - (Play::kStarsBySpeed ? s.speed : 1));
     if (s.x < -60) s.state = 0;
   }
 }
@@ -52,7 +59,7 @@ void PlaceColumn(int16_t x) {
 }
 
 int16_t BackScroll() {
-  if (back_scrollx >= back_datasize) {
+  if (back_scrollx >= back_datasize || (Play::kBackScrollStopsAtZero && ScrollSpeed == 0)) {
     back_scrollstop = 1;
     ScrollSpeed = 0;
     return 1;
@@ -63,7 +70,7 @@ int16_t BackScroll() {
     if (t.x <= -16) t.active = 0;
   }
   const int32_t c = back_scrollx2++;
-  if (c == 16 / ScrollSpeed - 1) {
+  if (c >= 16 / ScrollSpeed - 1) {  // a speed raised past the count steps at once
     back_scrollx2 = 0;
     PlaceColumn(328);
     back_scrollx += 9;

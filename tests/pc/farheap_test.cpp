@@ -67,6 +67,25 @@ TEST_F(FarHeap, FreedBlocksAreReusedAndJoinTheirNeighbours) {
   EXPECT_EQ(pc::linear(pc::farmalloc(3000)), 0x1000u);
 }
 
+TEST_F(FarHeap, ABlocksEndIsTheEndOfWhatWasAskedForAndFollowsItsReuse) {
+  auto* a = static_cast<uint8_t*>(pc::farmalloc(1000));
+  auto* b = static_cast<uint8_t*>(pc::farmalloc(40));
+  EXPECT_EQ(pc::far_block_end(a), a + 1000);
+  EXPECT_EQ(pc::far_block_end(a + 999), a + 1000);
+  EXPECT_EQ(pc::far_block_end(b + 3), b + 40);
+  EXPECT_EQ(pc::far_block_end(a + 1000), nullptr);  // the paragraph's slack is no block's
+  EXPECT_EQ(pc::far_block_end(a), a + 1000);        // asked again, as the blitters do
+  // The same place handed out again, smaller: its end is the new one.
+  pc::farfree(a);
+  EXPECT_EQ(pc::far_block_end(a), nullptr);
+  auto* c = static_cast<uint8_t*>(pc::farmalloc(100));
+  ASSERT_EQ(c, a);
+  EXPECT_EQ(pc::far_block_end(c + 50), c + 100);
+  EXPECT_EQ(pc::far_block_end(c + 100), nullptr);
+  pc::farfree(b);
+  pc::farfree(c);
+}
+
 TEST_F(FarHeap, FarcoreleftIsTheLargestGap) {
   void* a = pc::farmalloc(0x10000);
   void* b = pc::farmalloc(16);

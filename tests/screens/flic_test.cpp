@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "datagen/formats/fli.h"
+#include "fixtures.h"
 #include "fli_reference.h"
+#include "pc/context.h"
+#include "pc/vga.h"
 #include "screens/flic.h"
 #include "support/dos_folder.h"
 
@@ -69,6 +72,44 @@ TEST(FlicPalette, EachEffectActsOnItsOwnRange) {
     EXPECT_EQ(dac[3 * c.entry + 1], c.g) << c.what;
     EXPECT_EQ(dac[3 * c.entry + 2], c.b) << c.what;
   }
+}
+
+class FlicDac : public test::MachineTest {};
+
+TEST_F(FlicDac, CaptureTakesTheDacTimesFourWithNeutralEffects) {
+  flic::Flic f;
+  for (int i = 0; i < 768; ++i) machine().vga.dac[i] = static_cast<uint8_t>((i * 7) % 64);
+  f.stage.fadeLevel = 3;
+  flic::CapturePalette(f);
+  EXPECT_EQ(f.stage.fadeLevel, 256);
+  EXPECT_EQ(f.stage.cycleLast, 255);
+  for (int i = 0; i < 768; ++i) ASSERT_EQ(f.stage.base[i / 3][i % 3], (i * 7) % 64 * 4) << i;
+}
+
+// Four blocks of 64 entries, each from its own write index, each begun in a
+// new vertical retrace when waiting is asked for.
+TEST_F(FlicDac, ApplyUploadsFourBlocksEachAtARetrace) {
+  flic::Flic f;
+  flic::ResetPaletteEffect(f.stage);
+  for (int i = 0; i < 256; ++i) f.stage.base[i][0] = f.stage.base[i][1] = f.stage.base[i][2] = static_cast<uint8_t>(i);
+  for (const bool wait : {false, true}) {
+    screenstest::DacSpy spy;
+    const uint64_t before = pc::ctx().timebase.now();
+    flic::ApplyPalette(f, wait);
+    std::vector<uint8_t> indices;
+    for (const auto& a : spy.log)
+      if (a.port == 0x3C8) indices.push_back(a.value);
+    EXPECT_EQ(indices, (std::vector<uint8_t>{0, 64, 128, 192}));
+    const uint64_t took = pc::ctx().timebase.now() - before;
+    const uint64_t frame = pc::kPitHz / pc::Vga::kRefreshHz;
+    if (wait) {
+      EXPECT_GT(took, 3 * frame) << "three whole retrace periods between the first block and the last";
+      EXPECT_LT(took, 5 * frame);
+    } else {
+      EXPECT_LT(took, frame / 10);
+    }
+  }
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(machine().vga.dac[3 * i], i / 4);
 }
 
 // A picture of diagonal stripes, different for every seed.

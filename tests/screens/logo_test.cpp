@@ -1,6 +1,10 @@
 // logo.ovp run whole: its length, the drop, the slide and the built logo in
-// snapshots, black at the end, and keys that change nothing.
+// snapshots, black at the end, keys that change nothing, missing files.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "screen_run.h"
 #include "support/png_reader.h"
@@ -21,6 +25,51 @@ int drawn(const pc::Picture& p, int x0, int y0, int x1, int y1) {
   int n = 0;
   for (size_t i = 0; i < a.size(); i += 3) n += a[i] != bg[0] || a[i + 1] != bg[1] || a[i + 2] != bg[2];
   return n;
+}
+
+std::string game_file(const std::string& name) {
+  std::ifstream in(std::string(VORLASK_GAME_DIR) + "/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The glassy shape's bytes bend the background by at most a few pixels and,
+// drawn plainly, are the wordmark's colours.
+TEST(LogoData, SixRecordsAndAGlassShapeWhoseBytesAreWordmarkColours) {
+  const std::string file = game_file("logo.qva"), palette = game_file("logo.cpt");
+  ASSERT_EQ(palette.size(), 768u);
+  EXPECT_FALSE(game_file("digit.qva").empty());
+  size_t at = 0;
+  int records = 0;
+  std::set<uint8_t> glass;
+  while (at + 4 <= file.size()) {
+    const size_t length = static_cast<uint8_t>(file[at]) << 8 | static_cast<uint8_t>(file[at + 1]);
+    const int height = static_cast<uint8_t>(file[at + 2]);
+    if (records == 0) {
+      EXPECT_LE(height - 1, 55) << "rows drawn";
+      size_t p = at + 4;
+      for (int row = 0; row < height; ++row) {
+        for (uint8_t skip; (skip = static_cast<uint8_t>(file[p++])) != 0xFF;) {
+          const int count = static_cast<uint8_t>(file[p++]);
+          for (int i = 0; i < count; ++i) glass.insert(static_cast<uint8_t>(file[p++]));
+        }
+      }
+      EXPECT_EQ(p, at + 4 + length);
+    }
+    at += 4 + length;
+    ++records;
+  }
+  EXPECT_EQ(at, file.size());
+  EXPECT_EQ(records, 6);
+  ASSERT_FALSE(glass.empty());
+  for (const uint8_t b : glass) {
+    EXPECT_TRUE(b >= 16 && b < 48) << "byte " << int{b} << ": offsets of 1 or 2 columns";
+    const std::string rgb = palette.substr(3u * b, 3), background = palette.substr(3u * 255, 3);
+    EXPECT_NE(rgb, background) << int{b};
+    EXPECT_GT(static_cast<uint8_t>(rgb[0]) + static_cast<uint8_t>(rgb[1]) + static_cast<uint8_t>(rgb[2]), 120)
+        << "entry " << int{b} << " is a light glass colour";
+  }
 }
 
 TEST(Logo, LastsTheDropSlideBuildAndHold) {
@@ -61,6 +110,17 @@ TEST(Logo, KeysChangeNothing) {
   EXPECT_TRUE(ends_between(f, keys, {}, {"logo.ovp"}, 0, ms(735 - 10), ms(735 + 10)));
   ASSERT_EQ(run(f, keys, snap, {"logo.ovp"}).exit_code, 0);
   EXPECT_EQ(f.read("a.png"), quiet);
+}
+
+
+TEST(Logo, AMissingOrShortFileEndsItNamingTheFile) {
+  for (const std::string name : {"logo.qva", "logo.cpt"}) {
+    test::GameFolder f;
+    f.write(name, name == "logo.cpt" ? std::string(100, '\0') : "");
+    const test::RunResult r = run(f, "", {"--limit-ms", "2000"}, {"logo.ovp"});
+    EXPECT_EQ(r.exit_code, 0) << name;
+    EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

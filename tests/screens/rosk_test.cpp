@@ -2,6 +2,7 @@
 // of the clips, keys, the CD track log, songs and effects, missing files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,9 @@ using screens_test::Words;
 
 constexpr double kTickMs = 8192.0 * 1000 / 1193182;
 constexpr int kClips = 9;
+// Where a voice file's samples begin: its header, the block's header, the
+// time constant and the packing byte.
+constexpr size_t kVoiceSamples = 26 + 4 + 2;
 
 std::string game_file(const std::string& name) {
   std::ifstream in(std::string(VORLASK_GAME_DIR) + "/" + name, std::ios::binary);
@@ -185,17 +189,26 @@ TEST(Rosk, OnCdWithoutADriveItEndsAtOnce) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
-// The MIDI bytes' ticks: the first, and whether note-ons come after a tick.
-std::vector<uint32_t> note_on_ticks(const test::GameFolder& f) {
-  std::vector<uint32_t> ticks;
+struct Note {
+  uint32_t tick;
+  unsigned status, key;
+  bool operator==(const Note& o) const { return status == o.status && key == o.key; }
+};
+
+// The notes started on the MPU-401 (every message goes out with its status).
+std::vector<Note> notes_played(const test::GameFolder& f) {
+  std::vector<std::pair<uint32_t, unsigned>> bytes;
   std::istringstream log(f.read("cap/midi.log"));
   for (std::string line; std::getline(log, line);) {
     unsigned long long clocks = 0;
     unsigned byte = 0;
-    if (std::sscanf(line.c_str(), "%llu %x", &clocks, &byte) == 2 && (byte & 0xF0) == 0x90)
-      ticks.push_back(static_cast<uint32_t>(clocks / 8192));
+    if (std::sscanf(line.c_str(), "%llu %x", &clocks, &byte) == 2) bytes.emplace_back(clocks / 8192, byte);
   }
-  return ticks;
+  std::vector<Note> notes;
+  for (size_t k = 0; k + 2 < bytes.size(); ++k)
+    if ((bytes[k].second & 0xF0) == 0x90 && bytes[k + 2].second != 0)
+      notes.push_back({bytes[k].first, bytes[k].second, bytes[k + 1].second});
+  return notes;
 }
 
 TEST(Rosk, WithMidiAndEffectsTheSongsPlayUntilTheSilenceAndTheEffectsAreHeard) {
@@ -203,24 +216,40 @@ TEST(Rosk, WithMidiAndEffectsTheSongsPlayUntilTheSilenceAndTheEffectsAreHeard) {
   test::GameFolder f;
   const Words cap = {"--capture", f.file("cap")};
   EXPECT_TRUE(ends_between(f, "", cap, {"rosk.ovp", "MIDI", "SOUNDBLASTER"}, 0, i.ms(i.end - 3), i.ms(i.end + 3)));
-  const std::vector<uint32_t> notes = note_on_ticks(f);
+  const std::vector<Note> notes = notes_played(f);
   ASSERT_FALSE(notes.empty());
-  EXPECT_LT(notes.front(), 20u);
-  EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](uint32_t t) { return t >= 5235 && t < 5300; }))
-      << "the main song from frame 50";
-  EXPECT_LE(notes.back(), i.start[8][22] + 1) << "silence from the last clip's frame 22";
-  bool wav = false;
-  for (const auto& entry : std::filesystem::directory_iterator(f.file("cap")))
-    if (entry.path().extension() == ".wav") wav = std::filesystem::file_size(entry.path()) > 20000;
-  EXPECT_TRUE(wav) << "the effects in the capture";
+  EXPECT_LT(notes.front().tick, 20u) << "the opening from the first frame";
+  EXPECT_LE(notes.back().tick, i.start[8][22] + 1) << "silence from the last clip's frame 22";
+  // From frame 50 the main song starts again: the notes from there are the
+  // ones the main song began with when it first followed the opening.
+  const auto restart = std::find_if(notes.begin(), notes.end(), [](const Note& n) { return n.tick >= 5235; });
+  ASSERT_GE(notes.end() - restart, 12);
+  EXPECT_LE(restart->tick, 5237u);
+  const std::vector<Note> main_song(restart, restart + 12);
+  const auto first = std::search(notes.begin(), restart, main_song.begin(), main_song.end());
+  ASSERT_NE(first, restart) << "the main song played before frame 50";
+  EXPECT_GT(first->tick, 20u) << "after the opening";
+  // The effects that start alone, in their order: their first samples stand
+  // in the played sound as they are in the files.
+  const std::string pcm = f.read("cap/effects-1.wav");
+  ASSERT_GT(pcm.size(), 44u);
+  size_t at = 44;
+  for (const char* name : {"flight1.wvz", "missile.wvz", "exp1.wvz", "exp2.wvz"}) {
+    const std::string opening = game_file(name).substr(kVoiceSamples, 200);
+    const size_t found = pcm.find(opening, at);
+    ASSERT_NE(found, std::string::npos) << name << " after byte " << at;
+    at = found + opening.size();
+  }
 }
 
-TEST(Rosk, OnTheFmChipTheSongsPlayAndACardAtAnotherIrqStillEnds) {
+TEST(Rosk, OnTheFmChipOrAnMt32TheSongsPlayAndACardAtAnotherIrqStillEnds) {
   const Intro& i = intro();
   test::GameFolder f;
   const Words cap = {"--capture", f.file("cap")};
   EXPECT_TRUE(ends_between(f, "", cap, {"rosk.ovp", "ADLIB", "SOUNDBLASTER"}, 0, i.ms(i.end - 3), i.ms(i.end + 3)));
   EXPECT_GT(f.read("cap/fm.log").size(), 1000u);
+  EXPECT_TRUE(ends_between(f, "", cap, {"rosk.ovp", "MIDI2", "NONE"}, 0, i.ms(i.end - 3), i.ms(i.end + 3)));
+  EXPECT_FALSE(notes_played(f).empty());
   const test::RunResult r =
       run(f, "", {"--sound-card", "220,7", "--limit-ms", std::to_string(i.ms(i.end + 2000))}, {"rosk.ovp", "NONE", "SOUNDBLASTER"});
   EXPECT_EQ(r.exit_code, 0) << r.err;

@@ -19,7 +19,7 @@ TEST(SetupData, TheShippedConfigurationIsTheProWithGeneralMidi) {
 }
 
 TEST(SetupData, CheckedFilesAreWholeFilesOfTheirKind) {
-  for (const char* name : {"count.qva", "map3.qva", "part1.qva", "part2.qva", "show.qva"}) {
+  for (const char* name : {"count.qva", "part1.qva", "part2.qva", "show.qva"}) {
     const std::string f = game_file(name);
     ASSERT_GE(f.size(), 4u) << name;
     const size_t length = static_cast<uint8_t>(f[0]) << 8 | static_cast<uint8_t>(f[1]);

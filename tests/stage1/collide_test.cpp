@@ -133,4 +133,27 @@ TEST_F(Collide, AShotStoppedByTerrainStillHitsTheEnemyThereButNotTheRock) {
   }
 }
 
+TEST_F(Collide, PlayerShotsStopOnTerrainUpToTheWallsOnly) {
+  struct Case {
+    uint8_t colour;
+    int16_t kind;
+    int16_t state_after;
+  };
+  const Case cases[] = {{70, 1, 2}, {90, 1, 2}, {100, 1, 1}, {111, 1, 1}, {90, 2, 3}, {100, 2, 1}};
+  for (const Case& c : cases) {
+    reset();
+    PlayerShotDefine& s = PlayerShot[0];
+    s.state = 1;
+    s.kind = c.kind;
+    s.x = 100;
+    s.y = 60;
+    s.width = 12;
+    s.power = 1;
+    paint(108, 60, c.colour);  // under the main shot's back probe
+    paint(100, 60, c.colour);  // under the missile's centre
+    Collide1();
+    EXPECT_EQ(s.state, c.state_after) << int{c.colour} << " kind " << c.kind;
+  }
+}
+
 }  // namespace

@@ -109,13 +109,22 @@ TEST_F(Script, SceneryDriftsAPixelAFrameAndFreezesWhenTheScrollStands) {
   EXPECT_EQ(Star[0].x, x - 1);
 }
 
-TEST_F(Script, TheFrameInWhichTheScriptEndsMovesNoEnemy) {
+TEST_F(Script, TheFrameInWhichTheScriptEndsMovesNoEnemyButShotsStillFly) {
   set_back_layer(std::vector<uint8_t>(9 * 40, 0));
   EnemyDefine& e = spawn(0, 3, 200, 60);
+  EnemyShotDefine& s = EnemyShot[0];
+  s.state = 1;
+  s.kind = 3;
+  s.x = 100;
+  s.y = 60;
+  s.vx = -4;
+  s.vy = 0;
   Stage2();
   EXPECT_EQ(e.x, 200);
+  EXPECT_EQ(s.x, 96);
   Stage2();
   EXPECT_EQ(e.x, 198);
+  EXPECT_EQ(s.x, 92);
 }
 
 TEST_F(Script, RestoreBackEndsHitFlashesAfterFourFrames) {

@@ -26,6 +26,17 @@ class StageFourCollide : public test::Moves {
     s.damage = damage;
     return s;
   }
+  // A flying player shot in record 0 at (100, 60).
+  static PlayerShotDefine& player_shot(int16_t kind, int16_t w, int16_t h) {
+    PlayerShotDefine& p = PlayerShot[0];
+    p.state = 1;
+    p.kind = kind;
+    p.x = 100;
+    p.y = 60;
+    p.width = w;
+    p.height = h;
+    return p;
+  }
 };
 
 TEST_F(StageFourCollide, RammingCostsTheEnemyAFifthOfTheShipsEnergyTwentiethAndTheShipFive) {
@@ -94,17 +105,22 @@ TEST_F(StageFourCollide, MissilesAndCrawlerShotsCanBeShotDown) {
   };
   for (Case c : {Case{2, true}, Case{6, true}, Case{1, false}, Case{7, false}}) {
     reset();
-    PlayerShotDefine& p = PlayerShot[0];
-    p.state = 1;
-    p.kind = 1;
-    p.x = 100;
-    p.y = 60;
-    p.width = 8;
-    p.height = 4;
+    PlayerShotDefine& p = player_shot(1, 8, 4);
     EnemyShotDefine& s = shot(c.kind, 102, 6, 6, 0);
     Collide9();
     EXPECT_EQ(s.state, c.down ? 2 : 1) << c.kind;
     EXPECT_EQ(p.state, c.down ? 2 : 1) << c.kind;
+  }
+}
+
+// Open space has no terrain: an arm's probes stop on no colour but an enemy's.
+TEST_F(StageFourCollide, ArmsFlyOnOverEveryColourButAnEnemys) {
+  for (uint8_t colour : {20, 64, 100, 111}) {
+    reset();
+    paint_rect(95, 55, 10, 10, colour);
+    PlayerShotDefine& arm = player_shot(14, 8, 8);
+    Collide1();
+    EXPECT_EQ(arm.state, 1) << int(colour);
   }
 }
 

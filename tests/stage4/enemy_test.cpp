@@ -7,7 +7,20 @@
 
 namespace {
 
-using StageFourEnemy = test::Moves;
+class StageFourEnemy : public test::Moves {
+ protected:
+  // Kinds above 20 have no sprite row: they start in slot 0 as they are.
+  static EnemyDefine& start(int16_t kind, int16_t x, int16_t y) {
+    if (kind <= 20) return place(kind, x, y);
+    EnemyDefine& e = Enemy[0];
+    e.state = 1;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.Init();
+    return e;
+  }
+};
 
 TEST(StageFourDirection, TallVectorsCountAsVertical) {
   struct Case {
@@ -24,16 +37,43 @@ TEST_F(StageFourEnemy, StartValuesByKind) {
   struct Case {
     int16_t kind, hp, score;
   };
-  for (Case c : {Case{0, 100, 3254}, Case{2, 10, 563}, Case{3, 12, 1539}, Case{6, 7, 1539}, Case{8, 5, 2400},
-                 Case{9, 50, 4000}, Case{10, 1, 120}, Case{20, 280, 32131}}) {
+  // Kinds 11..23 set no score: a fresh slot keeps 0.
+  for (Case c : {Case{0, 100, 3254}, Case{1, 150, 5672}, Case{2, 10, 563}, Case{3, 12, 1539}, Case{4, 1, 10},
+                 Case{5, 5, 594}, Case{6, 7, 1539}, Case{7, 5, 201}, Case{8, 5, 2400}, Case{9, 50, 4000},
+                 Case{10, 1, 120}, Case{11, 25, 0}, Case{12, 25, 0}, Case{13, 3, 0}, Case{14, 80, 0}, Case{15, 50, 0},
+                 Case{16, 5, 0}, Case{17, 15, 0}, Case{18, 5, 0}, Case{19, 0, 0}, Case{20, 280, 32131},
+                 Case{21, 200, 0}, Case{22, 50, 0}, Case{23, 50, 0}}) {
     reset();
-    const EnemyDefine& e = place(c.kind, 200, 60);
+    const EnemyDefine& e = start(c.kind, 200, 60);
     EXPECT_EQ(e.hitpoint, c.hp) << c.kind;
     EXPECT_EQ(e.score, c.score) << c.kind;
     EXPECT_EQ(e.oldhitpoint, c.hp) << c.kind;
     EXPECT_EQ(e.word3, 1) << c.kind;
+    if (c.kind == 20) {
+      EXPECT_EQ(BossEnergyMax, 280);
+    }
   }
-  EXPECT_EQ(BossEnergyMax, 280);
+}
+
+// Start words that depend on the side the enemy comes from.
+TEST_F(StageFourEnemy, StartWordsBySide) {
+  struct Case {
+    int16_t kind, x, y;
+    int16_t EnemyDefine::*word;
+    int16_t want;
+  };
+  for (Case c : {Case{4, 160, 60, &EnemyDefine::w1, 1}, Case{4, 161, 60, &EnemyDefine::w1, 0},
+                 Case{4, 200, 77, &EnemyDefine::w3, 77}, Case{5, 100, 145, &EnemyDefine::w1, 2},
+                 Case{5, 100, 144, &EnemyDefine::w1, 0}, Case{7, 159, 60, &EnemyDefine::w1, 1},
+                 Case{7, 160, 60, &EnemyDefine::w1, 0}, Case{9, 159, 60, &EnemyDefine::w2, 4},
+                 Case{9, 160, 60, &EnemyDefine::w2, -4}, Case{10, 159, 60, &EnemyDefine::w2, 8},
+                 Case{10, 160, 60, &EnemyDefine::w2, -8}, Case{10, 159, 60, &EnemyDefine::w6, 280},
+                 Case{10, 160, 60, &EnemyDefine::w6, 40}, Case{10, 200, 66, &EnemyDefine::w3, 66},
+                 Case{18, 200, 60, &EnemyDefine::w3, 15}, Case{23, 200, 60, &EnemyDefine::w3, -1}}) {
+    reset();
+    const EnemyDefine& e = start(c.kind, c.x, c.y);
+    EXPECT_EQ(e.*c.word, c.want) << c.kind << " at " << c.x << "," << c.y;
+  }
 }
 
 TEST_F(StageFourEnemy, TheLaserShipSpawnsItsPodsLinkedBothWays) {

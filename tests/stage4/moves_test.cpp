@@ -1,6 +1,7 @@
 // Stage 4's enemy behaviours: the laser ship and its pods, the dart, the
 // crawler, the mother ship and its wave fighters, the boss.
 #include <cmath>
+#include <vector>
 
 #include "engine/collide.h"
 #include "stage5/moves_world.h"
@@ -126,6 +127,99 @@ TEST_F(StageFourMoves, AWaveFightersWaveGrowsWithItsTime) {
   const float expected = 10 * (80.0f * std::sin(20.0f * 3.14159265f / 180.0f) / 80.0f) + 70;
   frame();
   EXPECT_NEAR(w.fy, expected, 0.01f);
+}
+
+// Stage 4's battleship: it leaves on its seventh arrival at the right turn,
+// its bombs ride with their hatches for fourteen frames, and its wreck drifts
+// with the scroll only while its top is inside the play area.
+TEST_F(StageFourMoves, TheBattleshipLeavesOnItsSeventhRightTurnAndItsBombsRideFourteenFrames) {
+  EnemyDefine& b = place(0, 300, 72);
+  b.width = static_cast<int16_t>(3 * b.width);
+  Player.x = 20;
+  Player.y = 72;  // level with it: it neither bombs nor shoots
+  int arrivals = 0;
+  for (int f = 0; f < 20000 && b.w1 != 4; ++f) {
+    const int16_t before = b.w1;
+    frame();
+    arrivals += before == 3 && b.w1 != 3;
+  }
+  EXPECT_EQ(b.w1, 4);
+  EXPECT_EQ(arrivals, 7);
+
+  EnemyDefine& c = place(0, 160, 72);
+  c.width = static_cast<int16_t>(3 * c.width);
+  c.w5 = 10;  // a bomb salvo starts
+  c.w6 = 0;
+  int riding = 0;
+  while (c.w5 == 10 && riding < 100) {
+    frame();
+    ++riding;
+  }
+  EXPECT_EQ(riding, 14);
+
+  struct Case {
+    int16_t y;
+    int16_t dx;
+  };
+  for (Case k : {Case{72, -8}, Case{static_cast<int16_t>(c.height / 2), 0}}) {
+    c.state = 4;
+    c.x = 160;
+    c.y = k.y;
+    c.w1 = c.w2 = 0;
+    frame();
+    EXPECT_EQ(c.x, 160 + k.dx) << k.y;
+  }
+}
+
+// The frames a cloak change shows, going invisible and coming back: the jet
+// keeps its first frame's size, the phantom takes each frame's.
+TEST_F(StageFourMoves, CloakChangesShowTheirFramesInTurn) {
+  EnemyDefine& jet = place(7, 200, 60);
+  jet.w1 = 4;  // leaving: no random turns in the way
+  jet.vx = jet.vy = 0;
+  for (int16_t w5 : {0, 1}) {
+    jet.w5 = w5;
+    jet.w6 = 7;
+    const int going[7] = {4, 4, 5, 5, 6, 6, 6}, coming[7] = {6, 6, 5, 5, 4, 4, 4};
+    for (int f = 0; f < 7; ++f) {
+      frame();
+      EXPECT_EQ(jet.sprite, SpriteTable.sprite[12 * 7 + (w5 == 0 ? going[f] : coming[f])]) << w5 << " " << f;
+    }
+    EXPECT_EQ(jet.w5, 1 - w5);
+  }
+
+  EnemyDefine& phantom = place(6, 250, 60);
+  phantom.w5 = 0;
+  phantom.w6 = 1;
+  phantom.w7 = 8;
+  const int frames_shown[8] = {0, 1, 1, 2, 2, 3, 3, 0};
+  for (int f = 0; f < 8; ++f) {
+    frame();
+    EXPECT_EQ(phantom.sprite, SpriteTable.sprite[12 * 6 + frames_shown[f]]) << f;
+  }
+  EXPECT_EQ(phantom.w5, 1);
+  EXPECT_EQ(phantom.w6, 0);
+}
+
+// The gunboat: a shot every twelve frames for 31 frames, then its beam once
+// the ship is level, held at its muzzle.
+TEST_F(StageFourMoves, TheGunboatFiresEveryTwelveFramesThenItsBeam) {
+  EnemyDefine& g = place(3, 250, 60);
+  std::vector<int> shot_frames;
+  for (int f = 1; f <= 32; ++f) {
+    Player.y = g.y;
+    const int before = shots_of_kind(1);
+    frame();
+    if (shots_of_kind(1) > before) shot_frames.push_back(f);
+  }
+  EXPECT_EQ(shot_frames, (std::vector<int>{12, 24}));
+  ASSERT_EQ(shots_of_kind(7), 1);
+  for (const EnemyShotDefine& s : EnemyShot) {
+    if (s.state == 0 || s.kind != 7) continue;
+    EXPECT_EQ(s.owner, g.ownslot);
+    EXPECT_EQ(s.ox, g.x - g.width / 4);
+    EXPECT_EQ(s.oy, g.y + g.height / 4 + 3);
+  }
 }
 
 class StageFourBoss : public StageFourMoves {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/state_record.h"
 #include "support/colours.h"
 #include "support/png_reader.h"
 #include "support/run.h"
+#include "support/stage_runs.h"
 
 namespace {
 
@@ -23,41 +23,7 @@ const Words kPlain = {"STAGE4", "NONE", "NONE", "NOTCONT"};
 
 test::RunResult run(const test::GameFolder& f, const std::string& program, const std::string& keys, Words extra,
                     const Words& words = kPlain) {
-  f.write("keys.txt", keys);
-  Words args = {"--virtual", "--headless", "--limit-ms", "900000", "--keys", f.file("keys.txt")};
-  args.insert(args.end(), extra.begin(), extra.end());
-  args.push_back(program);
-  args.insert(args.end(), words.begin(), words.end());
-  return f.pcrun(args);
-}
-
-// F7 at 0.3 s keeps the ship whole; fire held from 0.4 s while the ship
-// sweeps up and down.
-std::string clear_run_keys() {
-  std::string keys = "300 tap F7\n400 down Alt\n";
-  for (int t = 1000; t < 900000; t += 2400) {
-    keys += std::to_string(t) + " down Up\n" + std::to_string(t + 1200) + " up Up\n";
-    keys += std::to_string(t + 1200) + " down Down\n" + std::to_string(t + 2400) + " up Down\n";
-  }
-  return keys;
-}
-
-int32_t le32(const std::string& s, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(s[at + static_cast<size_t>(i)]);
-  return static_cast<int32_t>(v);
-}
-
-std::string state_file(int32_t enemy, int32_t score, int16_t energy) {
-  SavedState s;
-  s.enemy = enemy;
-  s.score = score;
-  PlayerDefine ship;
-  ship.energy = energy;
-  auto words = ShipWords(ship);
-  for (int i = 0; i < kShipWords; ++i) s.ship[i] = *words[i];
-  const auto bytes = EncodeState(s);
-  return std::string(bytes.begin(), bytes.end());
+  return test::RunStage(f, program, keys, extra, words);
 }
 
 // The tracks cd.log plays, in order.
@@ -77,11 +43,11 @@ TEST(StageFourProgram, TheClearRunEndsWithTheBossesScoreTheSameEveryTime) {
   std::string states[2];
   for (std::string& state : states) {
     test::GameFolder f;
-    const test::RunResult r = run(f, "stage4b.ovp", clear_run_keys(), {});
+    const test::RunResult r = run(f, "stage4b.ovp", test::SweepingClearRunKeys(), {});
     ASSERT_EQ(r.exit_code, 1) << r.err;
     state = f.read("vorlask.stt");
     ASSERT_EQ(state.size(), 60u);
-    EXPECT_GE(le32(state, 12), 32131);
+    EXPECT_GE(test::Le32(state, 12), 32131);
   }
   EXPECT_EQ(states[0], states[1]);
 }
@@ -163,7 +129,7 @@ TEST(StageFourProgram, OpenSpaceShowsStarsTheShipAndEnemiesTheSameEachRun) {
 TEST(StageFourProgram, TheBossBringsItsSongAndItsLaserSounds) {
   test::GameFolder f;
   const test::RunResult r =
-      run(f, "stage4b.ovp", clear_run_keys(), {"--capture", f.file("cap")}, {"STAGE4", "SOUNDBLASTER", "MIDI", "NOTCONT"});
+      run(f, "stage4b.ovp", test::SweepingClearRunKeys(), {"--capture", f.file("cap")}, {"STAGE4", "SOUNDBLASTER", "MIDI", "NOTCONT"});
   ASSERT_EQ(r.exit_code, 1) << r.err;
   // Channel 1's programs as the songs set them: the boss's song comes last,
   // with instruments the stage's songs never chose.
@@ -189,7 +155,7 @@ TEST(StageFourProgram, CdMusicPlaysTrack8ThenTheBossesTrack9) {
   std::filesystem::copy_file(f.file("stage4-3.map"), f.file("drive-c/vorlask/stage4-3.map"));
   const Words drive = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", f.file("drive-c"),
                        "--capture", f.file("cap")};
-  const test::RunResult r = run(f, "stage4b.ovp", clear_run_keys(), drive, {"STAGE4", "NONE", "CD", "NOTCONT"});
+  const test::RunResult r = run(f, "stage4b.ovp", test::SweepingClearRunKeys(), drive, {"STAGE4", "NONE", "CD", "NOTCONT"});
   ASSERT_EQ(r.exit_code, 1) << r.err;
   EXPECT_TRUE(f.exists("drive-c/vorlask/vorlask.stt"));
   const std::vector<int> tracks = tracks_played(f.read("cap/cd.log"));
@@ -201,7 +167,7 @@ TEST(StageFourProgram, CdMusicPlaysTrack8ThenTheBossesTrack9) {
 TEST(StageFourProgram, ContinueResumesAtTheLastMarkerWithAFreshShipAndTheScore) {
   test::GameFolder f;
   // A lost stage's state: far into the script, the ship dead.
-  f.write("vorlask.stt", state_file(6000, 77777, 0));
+  f.write("vorlask.stt", test::StateFile(6000, 77777, 0));
   const Words snap = {"--snap", "1000:" + f.file("s.png")};
   const test::RunResult r = run(f, "stage4.ovp", "2000 tap Esc\n", snap, {"STAGE4", "NONE", "NONE", "CONTINUE"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -210,9 +176,9 @@ TEST(StageFourProgram, ContinueResumesAtTheLastMarkerWithAFreshShipAndTheScore) 
   ASSERT_EQ(p.width, 320);
   EXPECT_TRUE(colours.shows(p, 0, 142, 16, 31)) << "a fresh ship";
   // Lost right away, the stage keeps the saved score.
-  f.write("vorlask.stt", state_file(6000, 77777, 0));
+  f.write("vorlask.stt", test::StateFile(6000, 77777, 0));
   ASSERT_EQ(run(f, "stage4.ovp", "", {}, {"STAGE4", "NONE", "NONE", "CONTINUE"}).exit_code, 2);
-  EXPECT_GE(le32(f.read("vorlask.stt"), 12), 77777);
+  EXPECT_GE(test::Le32(f.read("vorlask.stt"), 12), 77777);
 }
 
 }  // namespace

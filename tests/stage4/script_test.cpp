@@ -1,6 +1,8 @@
 // Stage 4's script reader, its star field and its restart search.
 #include <vector>
 
+#include "engine/stage.h"
+#include "engine/state_file.h"
 #include "engine/state_record.h"
 #include "stage5/layers.h"
 #include "stage5/script.h"
@@ -43,6 +45,30 @@ TEST_F(StageFourScript, FourRecordsEveryTwoFramesAtSpeedEightAndEveryEightOnceSt
       EXPECT_EQ(live_enemies(), 4 * (f / c.frames_per_step)) << c.speed << " frame " << f;
     }
   }
+}
+
+// The frame the script is found ended moves no enemy; the shots fly on.
+TEST_F(StageFourScript, TheFrameTheScriptEndsNoEnemyMovesButTheShotsDo) {
+  set_enemy_layer({0, 0, 30});
+  enemy_scrollx = 3;
+  back_scrollstop = scrollstop = 1;
+  EnemyDefine& dart = Enemy[0];
+  dart.state = 1;
+  dart.kind = 2;
+  dart.x = 300;
+  dart.width = 20;
+  dart.height = 10;
+  EnemyShotDefine& shot = EnemyShot[0];
+  shot.state = 1;
+  shot.kind = 9;
+  shot.x = 200;
+  for (int16_t want_dart : {300, 282}) {
+    const int16_t shot_was = shot.x;
+    Stage2();
+    EXPECT_EQ(dart.x, want_dart);
+    EXPECT_EQ(shot.x, shot_was - 8);
+  }
+  EXPECT_EQ(enemy_scrollstop, 1);
 }
 
 TEST_F(StageFourScript, MarkersOtherSidesAndKindsWithoutARowArePassedOver) {
@@ -183,6 +209,33 @@ TEST(StageFourRestart, StepsOfFourRecordsBackToTheLastMarker) {
     EXPECT_EQ(enemy, c.enemy) << c.saved;
     EXPECT_EQ(back, c.back) << c.saved;
     EXPECT_EQ(star, c.star) << c.saved;
+  }
+}
+
+// A continued start through the state file: the search's steps, and saved
+// positions that it leaves below 0 (it stops at once) read as the layers' start.
+TEST_F(StageFourScript, AContinuedStartResumesAtTheMarkerAndNeverBelowTheStart) {
+  struct Case {
+    int32_t star, back, enemy;
+    int32_t want_star, want_back, want_enemy;
+  };
+  for (Case c : {Case{777, 555, 36, 40, 9, 12}, Case{-20, -189, -12, 0, 0, 0}}) {
+    reset();
+    std::vector<uint8_t> map(60, 0);
+    map[14] = 30;
+    set_enemy_layer(map);
+    SavedState s;
+    s.star = c.star;
+    s.back = c.back;
+    s.enemy = c.enemy;
+    PlayerDefine fresh;
+    auto words = ShipWords(fresh);
+    for (int i = 0; i < kShipWords; ++i) s.ship[i] = *words[i];
+    const auto bytes = EncodeState(s);
+    ApplySavedState(bytes.data(), bytes.size(), 1);
+    EXPECT_EQ(enemy_scrollx, c.want_enemy) << c.enemy;
+    EXPECT_EQ(back_scrollx, c.want_back) << c.enemy;
+    EXPECT_EQ(scrollx, c.want_star) << c.enemy;
   }
 }
 

@@ -121,7 +121,7 @@ void planet(Screen& s, double cx, double cy, double r) {
   s.disc(cx, cy, r, [](double d, double dx, double dy) {
     const double nz = std::sqrt(std::max(0.0, 1.0 - d * d));
     const double light = std::clamp(-0.6 * dx - 0.5 * dy + 0.6 * nz, 0.0, 1.0);
-    const bool land = std::sin(dx * 9 + std::cos(dy * 7) * 2) > 0.3;
+    const bool land = std::sin(dx * 5 + 1.3) * std::cos(dy * 4.2 - dx * 2) + 0.5 * std::sin(dx * 11 + dy * 9) > 0.45;
     return land ? band(kPlanet + 16, 16, light) : band(kPlanet, 16, light);
   });
 }
@@ -225,9 +225,10 @@ std::vector<Clip> clips() {
        }},
       {26, [](Screen& s, int k) {  // close on the fighter: it fires at 6, 21, 25
          space(s, 50 + k * 3);
-         fighter(s, lerp(-60, 110, k / 8.0), 100, 2.0, 1, k);
+         const double fx = lerp(-60, 110, k / 8.0);
+         fighter(s, fx, 100, 2.0, 1, k);
          for (const int at : {6, 21, 25})
-           if (k == at || k == at + 1) beam(s, {175, 100}, {319, 96.0 + (at % 5) * 3}, kBeam);
+           if (k == at || k == at + 1) beam(s, {fx + 62, 100}, {319, 96.0 + (at % 5) * 3}, kBeam);
        }},
       {8, [](Screen& s, int k) {  // three raiders sweep in
          space(s, 130 + k * 3);
@@ -247,10 +248,11 @@ std::vector<Clip> clips() {
        }},
       {33, [](Screen& s, int k) {  // the mothership slides in and fires at 9, 24, 32
          space(s, 210 + k);
-         mothership(s, lerp(330, 150, k / 16.0), 100);
+         const double bow = lerp(330, 150, k / 16.0);
+         mothership(s, bow, 100);
          fighter(s, 60, 60 + 10 * std::sin(k * 0.3), 1.0, 1, k);
          for (const int at : {9, 24, 32})
-           if (k == at || k == at + 1) beam(s, {150, 100}, {90, 60 + 10 * std::sin(at * 0.3)}, kEnemyBeam);
+           if (k == at || k == at + 1) beam(s, {bow, 100}, {90, 60 + 10 * std::sin(at * 0.3)}, kEnemyBeam);
        }},
       {38, [](Screen& s, int k) {  // the fighter dodges (flights at 0 and 12) through beams at 5, 28, 37
          space(s, 250 + k * 4);
@@ -271,12 +273,12 @@ std::vector<Clip> clips() {
          fighter(s, lerp(10, 50, k / 22.0), 100 + 6 * std::sin(k * 0.5), 1.5, 1, k);
          for (const int at : {3, 9})
            if (k == at || k == at + 1) beam(s, {110, 100}, {60, 100}, kEnemyBeam);
-         if (k == 22) missile(s, 110, 120);
+         if (k == 22) missile(s, 104, 112);
        }},
       {32, [](Screen& s, int k) {  // the fighter pulls away; the missile hits at 21, the mothership blows at 30
          space(s, 600 + k * 2);
          if (k < 30) mothership(s, 110, 100);
-         if (k < 21) missile(s, lerp(110, 190, k / 20.0), lerp(120, 100, k / 20.0));
+         if (k < 21) missile(s, lerp(112, 190, k / 20.0), lerp(112, 100, k / 20.0));
          fighter(s, lerp(60, 20, k / 10.0), lerp(120, 175, k / 10.0), lerp(1.5, 0.6, k / 10.0), 1, k);
          if (k >= 21 && k < 30) burst(s, 200, 100, 40 + (k - 21) * 4, k - 21, 12);
          if (k >= 30) {

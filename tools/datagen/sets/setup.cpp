@@ -20,7 +20,6 @@ Bytes one_sprite(std::string_view label, int16_t colour) {
 bool setup_files(const Folder& out) {
   const StageTint tint{{120, 100, 60}, {110, 90, 80}, {8, 8, 40}, {60, 60, 120}};
   bool ok = out.write("count.qva", one_sprite("3", 160));
-  ok = out.write("map3.qva", one_sprite("MAP", 64)) && ok;
   ok = out.write("part1.qva", one_sprite("PART 1", 128)) && ok;
   ok = out.write("part2.qva", one_sprite("PART 2", 128)) && ok;
   ok = out.write("show.qva", one_sprite("SHOW", 160)) && ok;

@@ -1,0 +1,8 @@
+// Stage 2 played to its end: the clear run (F7, fire held while the ship
+// sweeps up and down) as a whole process.
+#include "clear_run.h"
+
+int main() {
+  bench::ClearRun(bench::SweepingClearRunKeys(), "stage2.ovp", {"STAGE2", "NONE", "NONE", "NOTCONT"});
+  return 0;
+}

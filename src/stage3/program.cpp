@@ -1,0 +1,94 @@
+// Stage 3's main: the mode word, the saved state (never read by a replay), the
+// clock's seed, the frame loop between the demo's binding and its closing, and
+// the shutdown.
+#include <cstring>
+
+#include "engine/audio.h"
+#include "engine/frame_loop.h"
+#include "engine/graphics.h"
+#include "engine/key_readers.h"
+#include "engine/stage_files.h"
+#include "engine/startup.h"
+#include "engine/state_file.h"
+#include "engine/world.h"
+#include "launcher/launch_words.h"
+#include "pc/farheap.h"
+#include "pc/runtime.h"
+#include "qvaclass/keyboard.h"
+#include "stage1/demo.h"
+#include "stage5/layers.h"
+
+const char* const kDemoFile = "mdemo.dmo";
+
+namespace {
+
+bool is(const char* word, const char* value) { return std::strcmp(word, value) == 0; }
+
+int mode_of(const char* word) {
+  if (is(word, launch::kModePlay)) return 0;
+  if (is(word, launch::kModeRecord)) return 1;
+  if (is(word, launch::kModeReplay)) return 2;
+  return -1;
+}
+
+int16_t music_of(const char* music) {
+  if (is(music, "ADLIB")) return 2;
+  if (is(music, "MIDI")) return 4;
+  if (is(music, "MIDI2")) return 5;
+  if (is(music, "CD")) return 6;
+  return is(music, "NoMUSIC") ? 0 : 1;
+}
+
+// Seeds the library's generator from the low 16 bits of the clock's seconds.
+void Randomize() { pc::srand(static_cast<uint16_t>(pc::time(nullptr))); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto word = [&](int i) { return i < argc ? argv[i] : ""; };
+  const int mode = mode_of(word(1));
+  if (mode < 0) return 0;
+  const bool ems = !is(word(2), "NoEMS");
+  musicon = music_of(word(3));
+  voiceon = is(word(2), "SOUNDBLASTER") ? 1 : 0;
+  if (musicon == 6 && !StartCd()) return 0;
+  if (ems) {
+    Start();
+  } else {
+    PlayBuffer = static_cast<uint8_t*>(pc::farmalloc(64000));
+    if (!PlayBuffer) return 255;
+  }
+  GR.backBuffer = PlayBuffer;
+  scrollx = back_scrollx = enemy_scrollx = 0;
+  // A replay starts from the script's beginning and never reads the state file.
+  if (mode == 2)
+    mapenemy = OpenMapStage1_3(musicon == 6 ? kStageFiles.cdenemymap : kStageFiles.enemymap, mapenemy);
+  else
+    LoadSavedData(is(word(4), launch::kContinue) ? 1 : 0);
+  demomode = static_cast<uint8_t>(mode);
+  setNewKBDInt();
+  GR.Init();
+  GR.InitGraphic();
+  GR.LoadPalette(kStageFiles.palette);
+  InstallTimer();
+  LoadSongs();
+  PlayerTable.Init();
+  Randomize();
+  Player.Init();
+  SetDemoMode(demomode);
+  musicmode = musicon;
+  const int16_t code = PeluMain(musicmode);
+  CloseDemo(demomode);
+
+  StopFmSongs();
+  CloseVoice();
+  StopMidiSongs();
+  RemoveTimer();
+  if (ems)
+    EMM.FreeHandle(static_cast<uint16_t>(emm_handle));
+  else
+    pc::farfree(PlayBuffer);
+  setOldKBDInt();
+  if (musicon == 6) StopCd();
+  return code;
+}
