@@ -41,7 +41,7 @@ seeds() {
     layer) cp "$game"/*.map "$dir" ;;
     layer1) cp "$game"/stage1*.map "$dir" ;;
     layer4) cp "$game"/stage4-*.map "$dir" ;;
-    state)
+    state | state1 | state4)
       # Three layer positions and the score (4 bytes each, low byte first), then
       # the 22 ship words: a fresh start and a continued one well into the map.
       perl -e 'print pack("V4 v22", 0, 0, 0, 0, (0) x 22)' >"$dir/new"

@@ -43,7 +43,7 @@ const char* const kNoKeys = "";
 // The time limit was met.
 constexpr int kPlayedOn = 124;
 constexpr int kLost = 2;
-// CD music: the enemy map and the state file live in the install folder on drive C.
+// The disc, and drive C that holds the install folder.
 const Words kCd = {"--cd", std::string(VORLASK_GAME_DIR) + "/disc", "--drive-c", "drive-c"};
 
 const Mode kFive = {"Five", "stage5.ovp", {"STAGE5", "SOUNDBLASTER", "ADLIB", "NOTCONT"}, {}, kFire, kLost, false};
@@ -65,7 +65,7 @@ const Mode kFourMidi2 = {"FourMidi2", "stage4.ovp", {"STAGE4", "NONE", "MIDI2", 
                          false};
 const Mode kFourCd = {"FourCd", "stage4.ovp", {"STAGE4", "NONE", "CD", "NOTCONT"}, kCd, kFire, kPlayedOn, true};
 
-const Mode* const kModes[] = {&kFive, &kFiveMidi, &kFiveMidi2, &kFiveCd,       &kOne,  &kOneMidi,  &kOneMidi2, &kOneCd,
+const Mode* const kModes[] = {&kFive, &kFiveMidi, &kFiveMidi2, &kFiveCd, &kOne, &kOneMidi, &kOneMidi2, &kOneCd,
                               &kOneContinued, &kOneReplay, &kOneM, &kFour, &kFourMidi, &kFourMidi2, &kFourCd};
 
 // A file (its path in the game folder) and what each damage, in kDamages' order,
