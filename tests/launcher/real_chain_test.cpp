@@ -111,7 +111,8 @@ std::vector<std::string> LostTwiceAt(int n, const char* word, const std::string&
                 {"continue.ovp [2] -> 1", StageRun(n, word, music, "CONTINUE", 2), "continue.ovp [1] -> 0"});
 }
 
-const std::string kBefore4 = "stage1.ovp 1\nstage2.ovp 1\nstage3.ovp 1";
+const std::string kBefore2 = "stage1.ovp 1";
+const std::string kBefore4 = kBefore2 + "\nstage2.ovp 1\nstage3.ovp 1";
 const std::string kBefore5 = kBefore4 + "\nstage4.ovp 1";
 // Esc 4 s into stage 1 quits it.
 const KeyStep kEscInStageOne = {"stage1.ovp", 0, {{4000, "tap Esc"}}};
@@ -127,6 +128,8 @@ const std::vector<std::string> kSixCleared = {
     "best.ovp [7] [MIDI] -> 0",
     TitleRun("MIDI", 1)};
 const Flow kFlows[] = {
+    {"StageTwo", "vorlask", {}, {"title.ovp", "stage2.ovp"}, kBefore2, {kStart, kTakeACredit, kQuit},
+     LostTwiceAt(2, "STAGE2", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
     {"StageFour", "vorlask", {}, {"title.ovp", "stage4.ovp"}, kBefore4, {kStart, kTakeACredit, kQuit},
      LostTwiceAt(4, "STAGE4", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
     {"StageFive", "vorlask", {}, {"title.ovp", "stage5.ovp"}, kBefore5, {kStart, kTakeACredit, kQuit},
@@ -189,6 +192,8 @@ TEST_P(RealChain, Plays) {
   const test::RunResult r = run(keys, kLimitMs);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.err, "");
+  // Nothing prints: on the CD edition the data-file check passes the full folder.
+  EXPECT_EQ(r.out, "");
   EXPECT_EQ(runs_from(game, "cap/exec.log", "title.ovp"), f.runs);
   EXPECT_EQ(runs_from(game, "cap/exec.log", "emsprobe.ovp").front(), "emsprobe.ovp -> 0");
   if (f.state_file) {
@@ -213,14 +218,14 @@ TEST_P(RealChain, Plays) {
 INSTANTIATE_TEST_SUITE_P(Launcher, RealChain, testing::ValuesIn(kFlows),
                          [](const testing::TestParamInfo<Flow>& info) { return std::string(info.param.name); });
 
-// Left alone, the real title answers idle: the demos of stage 1 (real) and
-// stage 3 (a fake) by turns, each followed by the real table's demo showing;
+// Left alone, the real title answers idle: the demos of stages 1 and 3 by turns, each followed by the real table's demo showing;
 // the same twice.
 TEST(RealChain, LeftAloneTheTitlePlaysTheDemosByTurnsAndTwoRunsAreAlike) {
   test::GameFolder game;
   lay_chain(game);
   test::lay_real(game, "title.ovp");
   test::lay_real(game, "stage1.ovp");
+  test::lay_real(game, "stage3.ovp");
   const auto run = [&](long limit_ms, std::vector<std::string> snaps) {
     fs::remove(game.file("fake.log"));
     fs::remove_all(game.file("cap"));
@@ -233,17 +238,20 @@ TEST(RealChain, LeftAloneTheTitlePlaysTheDemosByTurnsAndTwoRunsAreAlike) {
   // The screens' times from a first run, until the second table has shown.
   ASSERT_EQ(run(300000, {}).exit_code, 124);
   const std::vector<test::Exec> first = test::parse_exec_log(game.read("cap/exec.log"));
-  std::vector<const test::Exec*> demos, tables, titles;
+  std::vector<const test::Exec*> demos, demos3, tables, titles;
   for (const auto& e : first) {
     if (e.name == "stage1.ovp") demos.push_back(&e);
+    if (e.name == "stage3.ovp") demos3.push_back(&e);
     if (e.name == "best.ovp") tables.push_back(&e);
     if (e.name == "title.ovp") titles.push_back(&e);
   }
   ASSERT_GE(tables.size(), 2u);
   ASSERT_GE(titles.size(), 2u);
   ASSERT_FALSE(demos.empty());
+  ASSERT_FALSE(demos3.empty());
   const long end = tables[1]->end_ms + 500;
   const std::vector<std::string> snaps = {std::to_string(demos[0]->start_ms + 20000) + ":demo.png",
+                                          std::to_string(demos3[0]->start_ms + 20000) + ":demo3.png",
                                           std::to_string(tables[0]->start_ms + 1000) + ":best.png",
                                           std::to_string(titles[1]->start_ms + 6000) + ":title.png"};
   std::string first_log, first_snaps;
@@ -265,7 +273,7 @@ TEST(RealChain, LeftAloneTheTitlePlaysTheDemosByTurnsAndTwoRunsAreAlike) {
                                        "rosk.ovp [MIDI] [SOUNDBLASTER] -> 0"});
     EXPECT_EQ(runs, expected);
     const std::string log = game.read("cap/exec.log"),
-                      shots = game.read("demo.png") + game.read("best.png") + game.read("title.png");
+                      shots = game.read("demo.png") + game.read("demo3.png") + game.read("best.png") + game.read("title.png");
     if (k == 0) {
       first_log = log;
       first_snaps = shots;
