@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "stage1/setup.h"
 #include "stage5/layers.h"
+#include "stage5/scroll.h"
 
 namespace {
 
@@ -25,17 +26,7 @@ bool take_record() {
   const uint8_t band = rec[3];
   if (rec[0] != 255 && rec[1] < StarTable.kCount) {
     if (band < 1 || band > 3) return false;
-    if (BackDefine* s = free_object(band)) {
-      const int n = rec[1];
-      s->y = rec[0];
-      s->number = rec[1];
-      s->speed = rec[2];
-      s->state = 1;
-      s->sprite = StarTable.sprite[n];
-      s->width = StarTable.width[n];
-      s->height = StarTable.height[n];
-      s->x = static_cast<int16_t>(s->width / 2 + 320);
-    }
+    if (BackDefine* s = free_object(band)) LightStar(*s, rec);
   }
   scrollx += 4;
   return true;
