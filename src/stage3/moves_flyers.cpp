@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kCarrier = 48, kDiver = 72, kDrone = 119, kLauncher = 132, kDart = 204;
 
-int16_t wave(int k) { return I16(80.0 * std::sin(5.0 * k * 3.14159265358979 / 180.0)); }
+float wave(int k) { return static_cast<float>(80.0 * std::sin(5.0 * k * 3.14159265358979 / 180.0)); }
 
 void at_float_position(EnemyDefine& e) {
   e.x = I16(static_cast<int>(e.fx));
@@ -32,7 +32,7 @@ void EnemyDefine::MoveStage1_5() {
   Show(*this, kCarrier + kFrames[w5]);
   w5 = I16((w5 + 1) % 6);
   x = I16(x + (w1 == 1 ? 2 : -3));
-  y = I16(w3 + wave(w2) / 4);
+  y = I16(static_cast<int>(static_cast<float>(w3) + wave(w2) / 4));
   w2 = I16((w2 + 2) % 72);
   FreeOutsideStandardBounds(*this);
 }
@@ -160,6 +160,7 @@ void EnemyDefine::MoveStage1_11() {
       if (fx < 20 || fx > 330 || fy < 10 || fy > 133) w1 = 1;
       break;
     case 1:
+      vx = vy = 0;
       if (w3++ >= 40) w1 = 2;
       break;
     case 2: {

@@ -135,4 +135,34 @@ TEST_F(Enemies, ALowerMountTakesOnlyItsOwnArm) {
   }
 }
 
+TEST_F(Enemies, ACarriersWaveIsTruncatedWithItsFraction) {
+  // y = trunc(w3 + 80 sin(5 w2 degrees) / 4): below the base line the fraction
+  // takes the carrier one pixel further down the screen's top.
+  struct Case {
+    int16_t w2;
+    int16_t y;
+  };
+  for (const Case c : {Case{2, 103}, Case{38, 96}, Case{46, 84}, Case{54, 80}}) {
+    reset();
+    EnemyDefine& k = spawn(160, 100, 4);
+    k.w2 = c.w2;
+    k.MoveStage1_5();
+    EXPECT_EQ(k.y, c.y) << c.w2;
+  }
+}
+
+TEST_F(Enemies, ADartWaitsStandingStillAndStaysWhenTheShipIsOnIt) {
+  ScrollSpeed = 0;
+  EnemyDefine& d = spawn(25, 72, 10);
+  d.vx = -10.0f;
+  d.MoveStage1_11();
+  ASSERT_EQ(d.w1, 1);
+  Player.x = d.x;
+  Player.y = d.y;
+  for (int f = 0; f < 43; ++f) d.MoveStage1_11();
+  EXPECT_EQ(d.w1, 3);
+  EXPECT_EQ(d.vx, 0.0f);
+  EXPECT_EQ(d.x, 15);
+}
+
 }  // namespace
