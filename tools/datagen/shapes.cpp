@@ -24,6 +24,24 @@ Image ball(int w, int h, int16_t colour) {
   return p;
 }
 
+void shade_lit(Image& p, const Holds& holds, int16_t band, int shades) {
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      if (!holds(x, y)) continue;
+      const double t = 1.0 - static_cast<double>(y) / p.height();
+      int level = 3 + static_cast<int>(t * (shades - 7));
+      if (!holds(x, y - 1) || !holds(x - 1, y)) level = shades - 2;
+      else if (!holds(x, y + 1) || !holds(x + 1, y)) level = 1;
+      p.set(x, y, static_cast<int16_t>(band + level));
+    }
+  }
+}
+
+bool inside_oval(int x, int y, double cx, double cy, double rx, double ry) {
+  const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+  return dx * dx + dy * dy <= 1.0;
+}
+
 Image words(std::string_view text, int16_t colour, int16_t box) {
   const int w = static_cast<int>(text.size()) * (kGlyphWidth + 1) + 1;
   Image p(w, kGlyphHeight + 2, box);

@@ -2,6 +2,7 @@
 // files built from them.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "folder.h"
@@ -13,6 +14,15 @@ namespace datagen {
 Image block(int w, int h, int16_t colour);
 // A filled ellipse with a lighter core (colour + 4).
 Image ball(int w, int h, int16_t colour);
+// Where (x, y) of a picture is part of a shape; it must answer false off the
+// picture too.
+using Holds = std::function<bool(int, int)>;
+// Fills the shape with shades of the band (shades colours from band, dark to
+// light): lit from above, a light rim on its upper left edges, a dark one on
+// its lower right.
+void shade_lit(Image& p, const Holds& holds, int16_t band, int shades = 16);
+// Whether the pixel (x, y) lies in the ellipse centred on (cx, cy).
+bool inside_oval(int x, int y, double cx, double cy, double rx, double ry);
 // Capital letters and digits on a box of the given colour.
 Image words(std::string_view text, int16_t colour, int16_t box);
 

@@ -3,7 +3,6 @@
 // effects are written with every other program's: sets/songs.cpp,
 // sets/effects.cpp.)
 #include <cmath>
-#include <functional>
 
 #include "datasets.h"
 #include "palette_design.h"
@@ -16,31 +15,8 @@ namespace {
 
 // Enemy colour bands (16 shades each, dark to light; 240 is the hit flash).
 constexpr int16_t kRed = 160, kAmber = 176, kViolet = 192, kGreen = 208, kSteel = 224, kPink = 241;
-constexpr int kShades = 16;
 
 constexpr int kColumns = 1250;  // back-tile columns: two minutes at 8 pixels a frame
-
-using Inside = std::function<bool(int, int)>;
-
-// Fills the shape with its band: lit from above, a light rim on the upper
-// left edges and a dark one on the lower right.
-void paint(Image& p, const Inside& inside, int16_t band, int shades = kShades) {
-  for (int y = 0; y < p.height(); ++y) {
-    for (int x = 0; x < p.width(); ++x) {
-      if (!inside(x, y)) continue;
-      const double t = 1.0 - static_cast<double>(y) / p.height();
-      int level = 3 + static_cast<int>(t * (shades - 7));
-      if (!inside(x, y - 1) || !inside(x - 1, y)) level = shades - 2;
-      else if (!inside(x, y + 1) || !inside(x + 1, y)) level = 1;
-      p.set(x, y, static_cast<int16_t>(band + level));
-    }
-  }
-}
-
-bool in_ellipse(int x, int y, double cx, double cy, double rx, double ry) {
-  const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-  return dx * dx + dy * dy <= 1.0;
-}
 
 // Small lights: a window, an engine glow.
 void light(Image& p, int x, int y, int16_t colour) { p.set(x, y, colour); }
@@ -67,7 +43,7 @@ Image fade(const Image& p, int keep_of_4) {
 Image battleship_slice(int part) {
   const int w = 56, h = 28;
   Image p(w, h);
-  paint(p, [&](int x, int y) {
+  shade_lit(p, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     const int hull_top = 10, hull_bottom = 24;
     if (part == 0) {  // bow: a wedge pointing left
@@ -93,13 +69,13 @@ Image battleship_slice(int part) {
 Image laser_ship_slice(int part) {
   const int w = 56, h = 32;
   Image p(w, h);
-  paint(p, [&](int x, int y) {
+  shade_lit(p, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     if (part == 0) {  // the cannon and the nose
-      return (y >= 14 && y <= 17) || in_ellipse(x, y, 56, 16, 30, 10);
+      return (y >= 14 && y <= 17) || inside_oval(x, y, 56, 16, 30, 10);
     }
-    if (part == 1) return in_ellipse(x, y, 28, 16, 30, 13) || (x > 20 && x < 36 && y > 2 && y < 30);
-    return in_ellipse(x, y, 0, 16, 40, 11) && x < w - 4;
+    if (part == 1) return inside_oval(x, y, 28, 16, 30, 13) || (x > 20 && x < 36 && y > 2 && y < 30);
+    return inside_oval(x, y, 0, 16, 40, 11) && x < w - 4;
   }, kRed);
   if (part == 0) glow(p, 0, 14, 3, 4, kPink - 2);
   if (part == 1) {
@@ -113,7 +89,7 @@ Image laser_ship_slice(int part) {
 // --- The dart: a slim arrow with a flickering flame.
 Image dart(int frame) {
   Image p(18, 8);
-  paint(p, [](int x, int y) { return x >= 0 && y >= 0 && x < 13 && y < 8 && std::abs(2 * y - 7) * 13 <= x * 7; },
+  shade_lit(p, [](int x, int y) { return x >= 0 && y >= 0 && x < 13 && y < 8 && std::abs(2 * y - 7) * 13 <= x * 7; },
         kAmber);
   glow(p, 13, 3, frame == 0 ? 5 : 3, 2, kRed);
   return p;
@@ -122,9 +98,9 @@ Image dart(int frame) {
 // --- The gunboat: a green hull with a turret and a beam emitter.
 Image gunboat() {
   Image p(28, 18);
-  paint(p, [](int x, int y) {
+  shade_lit(p, [](int x, int y) {
     return (x >= 0 && y >= 0 && x < 28 && y < 18) &&
-           (in_ellipse(x, y, 15, 11, 13, 6) || in_ellipse(x, y, 16, 5, 6, 4) || (y >= 10 && y <= 12 && x < 6));
+           (inside_oval(x, y, 15, 11, 13, 6) || inside_oval(x, y, 16, 5, 6, 4) || (y >= 10 && y <= 12 && x < 6));
   }, kGreen);
   light(p, 14, 4, kAmber + 15);
   return p;
@@ -133,7 +109,7 @@ Image gunboat() {
 // --- The carrier: a pink capsule with a glowing cargo bay.
 Image carrier() {
   Image p(24, 16);
-  paint(p, [](int x, int y) { return in_ellipse(x, y, 12, 8, 12, 7); }, kPink, 14);
+  shade_lit(p, [](int x, int y) { return inside_oval(x, y, 12, 8, 12, 7); }, kPink, 14);
   glow(p, 8, 6, 8, 4, kAmber);
   return p;
 }
@@ -141,7 +117,7 @@ Image carrier() {
 // --- The crawler: a violet bug whose legs step.
 Image crawler(int frame) {
   Image p(20, 14);
-  paint(p, [](int x, int y) { return in_ellipse(x, y, 10, 6, 9, 5); }, kViolet);
+  shade_lit(p, [](int x, int y) { return inside_oval(x, y, 10, 6, 9, 5); }, kViolet);
   const int swing = frame - 1;
   for (int leg = 0; leg < 3; ++leg) {
     const int x = 4 + leg * 6 + (leg % 2 == 0 ? swing : -swing);
@@ -154,7 +130,7 @@ Image crawler(int frame) {
 // --- The phantom: a steel-violet saucer that fades in and out.
 Image phantom_full() {
   Image p(24, 20);
-  paint(p, [](int x, int y) { return in_ellipse(x, y, 12, 12, 12, 6) || in_ellipse(x, y, 12, 7, 6, 6); }, kViolet);
+  shade_lit(p, [](int x, int y) { return inside_oval(x, y, 12, 12, 12, 6) || inside_oval(x, y, 12, 7, 6, 6); }, kViolet);
   for (int x = 4; x < 21; x += 4) light(p, x, 12, kGreen + 15);
   return p;
 }
@@ -164,7 +140,7 @@ Image jet(int frame) {
   const int w = 24, h = 12;
   Image base(w, h);
   const int squeeze = frame >= 1 && frame <= 3 ? (frame == 2 ? 4 : 2) : 0;
-  paint(base, [&](int x, int y) {
+  shade_lit(base, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     const bool body = y >= 5 && y <= 7 && x >= 2;
     const int span = std::max(0, 5 - squeeze);
@@ -180,8 +156,8 @@ Image jet(int frame) {
 // --- The fighter: a small amber interceptor; frames 2 and 3 show its gun.
 Image fighter(int frame) {
   Image p(20, 12);
-  paint(p, [](int x, int y) {
-    return (x >= 0 && y >= 0 && x < 20 && y < 12) && (in_ellipse(x, y, 11, 6, 9, 3) || (x > 10 && std::abs(y - 6) < x - 10));
+  shade_lit(p, [](int x, int y) {
+    return (x >= 0 && y >= 0 && x < 20 && y < 12) && (inside_oval(x, y, 11, 6, 9, 3) || (x > 10 && std::abs(y - 6) < x - 10));
   }, kAmber);
   glow(p, 18, 5, 2, 2, frame % 2 == 0 ? kRed : kPink);
   if (frame >= 2) glow(p, 0, 5, frame == 3 ? 3 : 2, 2, kPink);
@@ -191,8 +167,8 @@ Image fighter(int frame) {
 // --- The mother ship: a broad green carrier with an open hangar on its right.
 Image mother_ship() {
   Image p(64, 32);
-  paint(p, [](int x, int y) {
-    return (in_ellipse(x, y, 30, 18, 30, 12) || in_ellipse(x, y, 28, 8, 14, 6)) && !(x > 52 && y > 14 && y < 22);
+  shade_lit(p, [](int x, int y) {
+    return (inside_oval(x, y, 30, 18, 30, 12) || inside_oval(x, y, 28, 8, 14, 6)) && !(x > 52 && y > 14 && y < 22);
   }, kGreen);
   for (int x = 10; x < 50; x += 6) light(p, x, 18, kAmber + 15);
   for (int y = 15; y < 22; ++y) p.set(52, y, static_cast<int16_t>(kAmber + 12));
@@ -205,7 +181,7 @@ Image wave_fighter(int frame) {
   Image p(16, 16);
   const double a = frame * 3.14159265358979 / 4;
   const double ux = std::sin(a), uy = -std::cos(a);  // nose direction
-  paint(p, [&](int x, int y) {
+  shade_lit(p, [&](int x, int y) {
     const double dx = x + 0.5 - 8, dy = y + 0.5 - 8;
     const double along = dx * ux + dy * uy, across = -dx * uy + dy * ux;
     return along > -6 && along < 7 && std::abs(across) < (7 - along) * 0.45;
@@ -216,7 +192,7 @@ Image wave_fighter(int frame) {
 // --- The gun pods: steel domes whose shutter opens over a pink barrel.
 Image gun_pod(int frame, bool lower) {
   Image p(16, 12);
-  paint(p, [&](int x, int y) { return in_ellipse(x, y, 8, lower ? 2 : 10, 8, 9); }, kSteel);
+  shade_lit(p, [&](int x, int y) { return inside_oval(x, y, 8, lower ? 2 : 10, 8, 9); }, kSteel);
   const int open = frame * 2;
   for (int r = 0; r < open; ++r) {
     const int y = lower ? 10 - r : 1 + r;
@@ -232,13 +208,13 @@ Image boss_part(int part) {
   const int w = 72, h = 40;
   Image p(w, h);
   const int barrel = part == 0 ? 10 : part == 1 ? 26 : 36;
-  paint(p, [&](int x, int y) {
+  shade_lit(p, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     if (std::abs(y - barrel) <= 1 && x >= 2 && x < 30) return true;  // the barrel
     if (y >= barrel - 3 && y <= barrel + 3 && x >= 22 && x < 32) return true;  // its mount
     switch (part) {
       case 0: return x >= 64 - (y * 34) / 39 - 4 && x < 68 && !(y < 6 && x > 50 && x < 58);  // tapering up
-      case 1: return in_ellipse(x, y, 44, 20, 30, 26) && x < 70;
+      case 1: return inside_oval(x, y, 44, 20, 30, 26) && x < 70;
       default: return x >= 30 + (y * 24) / 39 && x < 70 - (y > 30 ? (y - 30) : 0);          // tapering down
     }
   }, kSteel);
@@ -299,7 +275,7 @@ Bytes stars() {
 // Shot pictures.
 Image orb(int d, int16_t band) {
   Image p(d, d);
-  paint(p, [&](int x, int y) { return in_ellipse(x, y, d / 2.0, d / 2.0, d / 2.0, d / 2.0); }, band);
+  shade_lit(p, [&](int x, int y) { return inside_oval(x, y, d / 2.0, d / 2.0, d / 2.0, d / 2.0); }, band);
   p.set(d / 2 - 1, d / 2 - 1, static_cast<int16_t>(band + 15));
   return p;
 }
@@ -312,7 +288,7 @@ Image bolt(int w, int h, int16_t band) {
 }
 Image missile(int frame) {
   Image p(10, 6);
-  paint(p, [](int x, int y) { return in_ellipse(x, y, 4, 3, 4, 2); }, kSteel);
+  shade_lit(p, [](int x, int y) { return inside_oval(x, y, 4, 3, 4, 2); }, kSteel);
   glow(p, 8, 2, 2, 2, frame == 0 ? kAmber : kRed);
   return p;
 }
