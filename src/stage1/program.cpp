@@ -14,6 +14,7 @@
 #include "pc/farheap.h"
 #include "qvaclass/keyboard.h"
 #include "stage1/demo.h"
+#include "stage1/demo_close.h"
 #include "stage1/demo_words.h"
 #include "stage1/files.h"
 #include "stage5/layers.h"
@@ -66,17 +67,6 @@ int main(int argc, char** argv) {
   SetDemoMode(demomode);
   musicmode = musicon;
   const int16_t code = PeluMain(musicmode);
-  CloseDemo(demomode);
-
-  StopFmSongs();
-  CloseVoice();
-  StopMidiSongs();
-  RemoveTimer();
-  if (ems)
-    EMM.FreeHandle(static_cast<uint16_t>(emm_handle));
-  else
-    pc::farfree(PlayBuffer);
-  setOldKBDInt();
-  if (musicon == 6) StopCd();
+  CloseDemoStage(demomode, ems);
   return code;
 }
