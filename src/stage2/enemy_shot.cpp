@@ -27,13 +27,7 @@ bool out_of_bounds(const EnemyShotDefine& s) { return s.x > 320 || s.x < -20 || 
 
 void bomb(EnemyShotDefine& s) {
   if (s.state == 3) {
-    s.damage = 5;
-    s.x = I16(s.x - ScrollSpeed);
-    const int entry = 70 + s.frame;
-    s.sprite = PlayerShotTable.sprite[entry];
-    s.width = PlayerShotTable.width[entry];
-    s.height = PlayerShotTable.height[entry];
-    if (++s.frame >= 9) retire(s);
+    ground_burst(s);
     return;
   }
   const Arc& a = kArcs[s.param & 3];

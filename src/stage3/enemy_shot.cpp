@@ -11,16 +11,6 @@ namespace {
 
 bool out_of_bounds(const EnemyShotDefine& s) { return s.x > 320 || s.x < -20 || s.y > 144 || s.y < -10; }
 
-void burst_on_ground(EnemyShotDefine& s) {
-  s.damage = 5;
-  s.x = I16(s.x - ScrollSpeed);
-  const int entry = 70 + s.frame;
-  s.sprite = PlayerShotTable.sprite[entry];
-  s.width = PlayerShotTable.width[entry];
-  s.height = PlayerShotTable.height[entry];
-  if (++s.frame >= 9) retire(s);
-}
-
 void beam(EnemyShotDefine& s) {
   s.x = I16(s.x - 6);
   if (s.anim <= 15) {
@@ -65,7 +55,7 @@ void EnemyShotDefine::Move(PlayerDefine& player) {
     case 4:
       // A burst on the rock moves with the ground and is gone after nine frames.
       if (state == 3) {
-        burst_on_ground(*this);
+        ground_burst(*this);
         return;
       }
       step(*this);

@@ -16,6 +16,8 @@
 #include "pc/runtime.h"
 #include "qvaclass/keyboard.h"
 #include "stage1/demo.h"
+#include "stage1/demo_close.h"
+#include "stage1/demo_words.h"
 #include "stage5/layers.h"
 
 const char* const kDemoFile = "mdemo.dmo";
@@ -24,21 +26,6 @@ namespace {
 
 bool is(const char* word, const char* value) { return std::strcmp(word, value) == 0; }
 
-int mode_of(const char* word) {
-  if (is(word, launch::kModePlay)) return 0;
-  if (is(word, launch::kModeRecord)) return 1;
-  if (is(word, launch::kModeReplay)) return 2;
-  return -1;
-}
-
-int16_t music_of(const char* music) {
-  if (is(music, "ADLIB")) return 2;
-  if (is(music, "MIDI")) return 4;
-  if (is(music, "MIDI2")) return 5;
-  if (is(music, "CD")) return 6;
-  return is(music, "NoMUSIC") ? 0 : 1;
-}
-
 // Seeds the library's generator from the low 16 bits of the clock's seconds.
 void Randomize() { pc::srand(static_cast<uint16_t>(pc::time(nullptr))); }
 
@@ -46,10 +33,10 @@ void Randomize() { pc::srand(static_cast<uint16_t>(pc::time(nullptr))); }
 
 int main(int argc, char** argv) {
   const auto word = [&](int i) { return i < argc ? argv[i] : ""; };
-  const int mode = mode_of(word(1));
+  const int mode = DemoModeOf(word(1));
   if (mode < 0) return 0;
   const bool ems = !is(word(2), "NoEMS");
-  musicon = music_of(word(3));
+  musicon = DemoMusicOf(word(3));
   voiceon = is(word(2), "SOUNDBLASTER") ? 1 : 0;
   if (musicon == 6 && !StartCd()) return 0;
   if (ems) {
@@ -78,17 +65,6 @@ int main(int argc, char** argv) {
   SetDemoMode(demomode);
   musicmode = musicon;
   const int16_t code = PeluMain(musicmode);
-  CloseDemo(demomode);
-
-  StopFmSongs();
-  CloseVoice();
-  StopMidiSongs();
-  RemoveTimer();
-  if (ems)
-    EMM.FreeHandle(static_cast<uint16_t>(emm_handle));
-  else
-    pc::farfree(PlayBuffer);
-  setOldKBDInt();
-  if (musicon == 6) StopCd();
+  CloseDemoStage(demomode, ems);
   return code;
 }

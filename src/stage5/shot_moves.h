@@ -71,4 +71,16 @@ inline void burst(EnemyShotDefine& s, const Table& table, int first, int frames)
   if (++s.frame >= frames) retire(s);
 }
 
+// A bomb's burst on the ground: it moves with the ground and is gone after
+// nine frames.
+inline void ground_burst(EnemyShotDefine& s) {
+  s.damage = 5;
+  s.x = static_cast<int16_t>(s.x - ScrollSpeed);
+  const int entry = 70 + s.frame;
+  s.sprite = PlayerShotTable.sprite[entry];
+  s.width = PlayerShotTable.width[entry];
+  s.height = PlayerShotTable.height[entry];
+  if (++s.frame >= 9) retire(s);
+}
+
 }  // namespace shotmove
