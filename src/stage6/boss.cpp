@@ -93,7 +93,7 @@ void hold_pose(E& e) {
   constexpr int16_t kFrames[9] = {4, 5, 6, 7, 6, 5, 6, 7, 8};
   e.w5 = 0;
   e.sprite = SpriteTable.sprite[kFrames[e.pose / 3 < 9 ? e.pose / 3 : 8]];
-  if (e.pose++ > 24) {
+  if (++e.pose > 24) {
     back_to_patrol(e);
     unleash(e);
   }

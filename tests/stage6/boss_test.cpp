@@ -64,6 +64,19 @@ TEST_F(FinalBoss, WithTheShipOnItsRightEverySpecialAttackIsTheTracingBeams) {
   }
 }
 
+TEST_F(FinalBoss, ItsPoseLasts25FramesThenTheAttackIsUnleashed) {
+  EnemyDefine& e = boss(250, 72);
+  e.motion = EnemyDefine::kPose;
+  e.pose = 0;
+  int frames = 0;
+  while (e.mode == EnemyDefine::kNone && frames < 40) {
+    frame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 25);
+  EXPECT_TRUE(e.motion == EnemyDefine::kLeft || e.motion == EnemyDefine::kRight);
+}
+
 TEST_F(FinalBoss, TheLightningHoldsTheBossStillAndEachBoltReachesUpTo50PixelsFurtherAFrame) {
   EnemyDefine& e = boss(260, 72);
   e.motion = EnemyDefine::kLeft;

@@ -107,7 +107,9 @@ TEST(StageSixProgram, TheBossPatrolsTheRightHalfWithItsFlameUnderTheCockpitTheSa
 
 TEST(StageSixProgram, TheBossesAttacksSoundThunderTheBigBeamAndTheTracingBeams) {
   test::GameFolder f;
-  const test::RunResult r = run(f, kKeys, "300 tap F7\n40000 tap Esc\n", {"--capture", f.file("cap")},
+  // The ship kept whole, moved toward the boss at 20 s so that the tracing
+  // beams come too.
+  const test::RunResult r = run(f, kKeys, "300 down F7\n20000 down Right\n22500 up Right\n40000 tap Esc\n", {"--capture", f.file("cap")},
                                 {"STAGE6", "SOUNDBLASTER", "NONE", "NOTCONT"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   // Each effect's samples stand in the card's output.
