@@ -1,6 +1,7 @@
 // The rock and its fragments, the turrets, guns, drifters, carriers, spreaders,
 // the dodger and the crawler.
 #include "engine/collide.h"
+#include "engine/spawn.h"
 #include "stage1/enemies.h"
 #include "stage5/enemy_math.h"
 
@@ -25,19 +26,7 @@ void spreader(EnemyDefine& e, void (EnemyDefine::*attack)()) {
 
 // Kind 15's one item, dropped in the first dying frame that finds a free slot.
 void drop_item(EnemyDefine& e) {
-  if (e.w4 != 0) return;
-  for (ItemDefine& it : Item) {
-    if (it.state != 0) continue;
-    it.state = 1;
-    it.kind = random(5);
-    it.sprite = ItemTable.sprite[it.kind];
-    it.width = ItemTable.width[it.kind];
-    it.height = ItemTable.height[it.kind];
-    it.x = e.x;
-    it.y = e.y;
-    e.w4 = 1;
-    return;
-  }
+  if (e.w4 == 0 && DropItem(e.x, e.y)) e.w4 = 1;
 }
 
 bool wall(int x, int y) { return Point(static_cast<int16_t>(x), static_cast<int16_t>(y), 80, 111); }
