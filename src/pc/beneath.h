@@ -9,6 +9,9 @@ namespace pc {
 
 // A folder beneath the folder open at top, opened for reading its entries.
 int open_folder_beneath(int top, const std::string& relative);
+// The same one part at a time, where openat2 is missing; every folder link is
+// refused, as it cannot be told from one that leads out.
+int open_folder_by_parts(int top, const std::string& relative);
 // A file beneath the folder named top, opened with the flags of open(2).
 int open_file_beneath(const std::string& top, const std::string& relative, int flags);
 
