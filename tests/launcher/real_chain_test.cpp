@@ -2,6 +2,7 @@
 // others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -96,7 +97,7 @@ std::string TitleRun(const std::string& music, int code) {
 // The title's start, then stages before n cleared (fakes) and the real stage n
 // lost, and what follows.
 std::vector<std::string> LostAt(int n, const char* word, const std::string& music, std::vector<std::string> rest) {
-  const char* const early[] = {"0", "STAGE2", "0", "STAGE4"};
+  const char* const early[] = {"0", "STAGE2", "0", "STAGE4", "STAGE5"};
   std::vector<std::string> runs = {TitleRun(music, 0)};
   for (int k = 1; k < n; ++k) runs.push_back(StageRun(k, early[k - 1], music, k == 1 ? "NOTCONT" : "NOTCONT.", 1));
   runs.push_back(StageRun(n, word, music, n == 1 ? "NOTCONT" : "NOTCONT.", 2));
@@ -112,8 +113,10 @@ std::vector<std::string> LostTwiceAt(int n, const char* word, const std::string&
 }
 
 const std::string kBefore2 = "stage1.ovp 1";
-const std::string kBefore4 = kBefore2 + "\nstage2.ovp 1\nstage3.ovp 1";
+const std::string kBefore3 = kBefore2 + "\nstage2.ovp 1";
+const std::string kBefore4 = kBefore3 + "\nstage3.ovp 1";
 const std::string kBefore5 = kBefore4 + "\nstage4.ovp 1";
+const std::string kBefore6 = kBefore5 + "\nstage5.ovp 1";
 // Esc 4 s into stage 1 quits it.
 const KeyStep kEscInStageOne = {"stage1.ovp", 0, {{4000, "tap Esc"}}};
 const std::vector<std::string> kSixCleared = {
@@ -130,6 +133,9 @@ const std::vector<std::string> kSixCleared = {
 const Flow kFlows[] = {
     {"StageTwo", "vorlask", {}, {"title.ovp", "stage2.ovp"}, kBefore2, {kStart, kTakeACredit, kQuit},
      LostTwiceAt(2, "STAGE2", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
+    // Stage 3's score makes the table: a name is entered.
+    {"StageThree", "vorlask", {}, {"title.ovp", "stage3.ovp"}, kBefore3, {kStart, kTakeACredit, kName, kQuit},
+     LostTwiceAt(3, "0", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
     {"StageFour", "vorlask", {}, {"title.ovp", "stage4.ovp"}, kBefore4, {kStart, kTakeACredit, kQuit},
      LostTwiceAt(4, "STAGE4", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
     {"StageFive", "vorlask", {}, {"title.ovp", "stage5.ovp"}, kBefore5, {kStart, kTakeACredit, kQuit},
@@ -137,6 +143,8 @@ const Flow kFlows[] = {
     {"StageFiveOnTheCdEdition", "vorlaskcd", {"--cd", VORLASK_GAME_DIR "/disc"}, {"title.ovp", "stage5.ovp"},
      kBefore5, {kStart, kTakeACredit, kQuit}, LostTwiceAt(5, "STAGE5", "CD"), "drive-c/vorlask/vorlask.stt",
      "vorlask.stt", 10},
+    {"StageSix", "vorlask", {}, {"title.ovp", "stage6.ovp"}, kBefore6, {kStart, kTakeACredit, kQuit},
+     LostTwiceAt(6, "STAGE6", "MIDI"), "vorlask.stt", "drive-c/vorlask/vorlask.stt"},
     {"ANameEnteredAtTheTable", "vorlask", {}, {"title.ovp", "stage1.ovp"}, "", {kStart, kName, kQuit},
      LostAt(1, "0", "MIDI", {"continue.ovp [2] -> 0"}), "vorlask.stt", "drive-c/vorlask/vorlask.stt", 0, true},
     {"EscInStageOneBackToTheTitle", "vorlask", {}, {"title.ovp", "stage1.ovp"}, "", {kStart, kEscInStageOne, kQuit},
@@ -180,11 +188,12 @@ TEST_P(RealChain, Plays) {
   std::string keys;
   for (const KeyStep& step : f.steps) {
     long start = -1;
-    for (long limit = 20000; start < 0 && limit <= kLimitMs; limit *= 2) {
+    for (long limit = 20000;; limit = std::min(2 * limit, kLimitMs)) {
       run(keys, limit);
       int seen = 0;
       for (const auto& e : test::parse_exec_log(game.read("cap/exec.log")))
         if (e.name == step.program && seen++ == step.occurrence) start = e.start_ms;
+      if (start >= 0 || limit == kLimitMs) break;
     }
     ASSERT_GE(start, 0) << step.program << " " << step.occurrence;
     for (const auto& [offset, key] : step.keys) keys += std::to_string(start + offset) + " " + key + "\n";
