@@ -20,9 +20,11 @@
 
 namespace pc {
 
+std::unique_ptr<Context> detail::current;
+
 namespace {
 
-std::unique_ptr<Context> current;
+using detail::current;
 Snapshots snapshots;
 
 void bring_up(Machine* m, int fd, bool root) {
@@ -89,9 +91,6 @@ void at_exit() {
 }
 
 }  // namespace
-
-Context& ctx() { return *current; }
-bool has_ctx() { return current != nullptr; }
 
 void Context::end_chain(int code) {
   capture_close();

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <memory>
 
 #include "pc/cdrom.h"
 #include "pc/cpu.h"
@@ -59,8 +60,16 @@ struct Context {
   [[noreturn]] void end_chain(int code);
 };
 
-Context& ctx();
+namespace detail {
+extern std::unique_ptr<Context> current;  // set up by boot()
+}  // namespace detail
+
+// Where far_found keeps the block at linear address at: blocks lie a few
+// paragraphs apart, often the same few, so the paragraph is hashed.
+inline uint32_t far_found_slot(uint32_t at) { return (at / 16 * 2654435761u) >> 24; }
+
+inline Context& ctx() { return *detail::current; }
 // Whether this process has a machine (code tested on its own may run without).
-bool has_ctx();
+inline bool has_ctx() { return detail::current != nullptr; }
 
 }  // namespace pc

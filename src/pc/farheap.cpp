@@ -42,23 +42,20 @@ void farfree(void* block) {
   forget_found();
 }
 
-const uint8_t* far_block_end(const void* p) {
+const uint8_t* far_block_look_up(const void* p) {
   if (!has_ctx()) return nullptr;
-  const uint8_t* base = memory_base();
+  Context& c = ctx();
+  const uint8_t* base = c.memory.base();
   const auto* q = static_cast<const uint8_t*>(p);
   if (q < base || q >= base + kConventionalEnd) return nullptr;
   const auto at = static_cast<uint32_t>(q - base);
-  // Blocks lie a few paragraphs apart, often the same few: hash the paragraph.
-  const uint32_t slot = (static_cast<uint32_t>(at / kParagraph) * 2654435761u) >> 24;
-  Context::FarSpan& found = ctx().far_found[slot];
-  if (found.start <= at && at < found.end) return base + found.end;
-  const auto& sizes = ctx().far_sizes;
+  const auto& sizes = c.far_sizes;
   auto it = sizes.upper_bound(at);
   if (it == sizes.begin()) return nullptr;
   --it;
   const uint32_t end = it->first + it->second;
   if (at >= end) return nullptr;
-  found = Context::FarSpan{it->first, end};
+  c.far_found[far_found_slot(at)] = Context::FarSpan{it->first, end};
   return base + end;
 }
 

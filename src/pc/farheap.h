@@ -15,10 +15,8 @@ void* farmalloc(uint32_t size);
 void* farcalloc(uint32_t count, uint32_t size);
 // Gives back a block of farmalloc; nullptr is ignored.
 void farfree(void* block);
-// The end of the block that holds p: its first byte plus the size farmalloc was
-// asked for; nullptr when p lies in no block of the far heap (or there is no
-// machine).
-const uint8_t* far_block_end(const void* p);
+// far_block_end (pc/far_block.h) when the block is not among those found lately.
+const uint8_t* far_block_look_up(const void* p);
 // Bytes of the largest block that farmalloc could still hand out.
 uint32_t farcoreleft();
 

@@ -3,10 +3,12 @@
 // byte outside the canvas is ever written, whatever the row data says.
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
-#include "pc/farheap.h"
+#include "pc/far_block.h"
 #include "qvaclass/sprite_format.h"
 
 namespace qva {
@@ -120,13 +122,47 @@ void put_run(const Canvas& c, int32_t at, const uint8_t* pixels, int32_t n, Rule
   if (lo < hi) rule(c.base + lo, pixels + (lo - at), hi - lo);
 }
 
-// Data row k at canvas row top + k (flipped: top + rows - 1 - k) from column
-// left; rows outside 0..last_row are read and not drawn.
+// The common case of the rows from byte start, `step` bytes apart, all on the
+// canvas: opaque rows of the same n pixels, each one run from the left edge.
+// Draws them as long as they come, each whole before end (nullptr: no end) and
+// inside the canvas; returns how many, data moved past them.
 template <class Rule>
-void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
-               const uint8_t* data, Rule rule) {
-  const uint8_t* end = record_end(data);
-  for (int32_t k = 0; k < rows; ++k) {
+[[gnu::always_inline]] inline int32_t draw_block(const Canvas& c, int32_t start, int32_t step, int32_t rows,
+                                                 const uint8_t*& data, const uint8_t* end, Rule rule) {
+  if ((end && end - data < 3) || data[0] != 0 || data[1] == 0) return 0;
+  const int32_t n = data[1], span = n + 3;
+  if (end) rows = static_cast<int32_t>(std::min<int64_t>(rows, (end - data) / span));
+  const int32_t last = start + (rows - 1) * step;
+  if (std::min(start, last) < 0 || std::max(start, last) > c.size - n) return 0;
+  // Held apart from c: a pixel written may alias anything c refers to.
+  uint8_t* at = c.base + start;
+  const uint8_t* row = data;
+  const uint8_t* const stop = data + static_cast<ptrdiff_t>(rows) * span;
+  const auto each_row = [&](auto width) {
+    const int32_t head = width << 8;  // bytes 0 (no skip) and n
+    for (; row != stop; row += span, at += step) {
+      if ((row[0] | row[1] << 8) != head || row[2 + width] != kRowEnd) break;
+      rule(at, row + 2, width);
+    }
+  };
+  if (n == 16) {
+    each_row(std::integral_constant<int32_t, 16>{});
+  } else if (n == 32) {
+    each_row(std::integral_constant<int32_t, 32>{});
+  } else {
+    each_row(n);
+  }
+  const int32_t done = row == stop ? rows : static_cast<int32_t>((row - data) / span);
+  data = row;
+  return done;
+}
+
+// draw_rows from data row k on, each row tested: the rows that leave the canvas
+// or the common case. Kept apart so that the common case stays small.
+template <class Rule>
+[[gnu::noinline]] void draw_rows_tested(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
+                                        int32_t k, const uint8_t* data, const uint8_t* end, Rule rule) {
+  for (; k < rows; ++k) {
     const int32_t row = flip ? top + rows - 1 - k : top + k;
     const bool shown = row >= 0 && row <= c.last_row;
     const int32_t start = c.origin + row * c.stride + left;
@@ -141,6 +177,21 @@ void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool fl
       data = walk_row(data, end, [](int32_t, const uint8_t*, int32_t) {});
     }
   }
+}
+
+// Data row k at canvas row top + k (flipped: top + rows - 1 - k) from column
+// left; rows outside 0..last_row are read and not drawn.
+template <class Rule>
+void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
+               const uint8_t* data, Rule rule) {
+  const uint8_t* end = record_end(data);
+  int32_t k = 0;
+  if (rows > 0 && top >= 0 && top + rows - 1 <= c.last_row) {
+    const int32_t first = flip ? top + rows - 1 : top;
+    k = draw_block(c, c.origin + first * c.stride + left, flip ? -c.stride : c.stride, rows, data, end, rule);
+    if (k == rows) return;
+  }
+  draw_rows_tested(c, top, left, rows, flip, k, data, end, rule);
 }
 
 // The rows a sprite centred on (x, y) keeps after the bottom cut, or 0 when

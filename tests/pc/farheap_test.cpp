@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "pc/far_block.h"
 #include "pc/memory.h"
 #include "support/machine_fixture.h"
 
