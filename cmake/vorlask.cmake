@@ -5,6 +5,7 @@ function(vorlask_program target filename)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${P_SOURCES})
   target_link_libraries(${target} PRIVATE ${P_LIBS} pc_boot pc)
+  target_link_options(${target} PRIVATE ${VORLASK_PROGRAM_LINK_OPTIONS})
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${filename}
     SUFFIX ""

@@ -21,13 +21,16 @@ class FirstFit {
   uint32_t total_free() const;
 
  private:
-  // Calls gap(start, length) for each free stretch, lowest first; stops when it
-  // returns true.
+  // Calls gap(start, length) for each free stretch from unit from on (no run
+  // may cross it), lowest first; stops when it returns true.
   template <typename Fn>
-  void each_gap(Fn gap) const;
+  void each_gap(uint32_t from, Fn gap) const;
 
   uint32_t first_, end_;
   std::map<uint32_t, uint32_t> used_;  // first unit -> units
+  // Every unit below it is in use, and no run crosses it: a search for room
+  // starts here (the game allocates hundreds of blocks one after another).
+  uint32_t full_below_ = first_;
 };
 
 }  // namespace pc

@@ -1,5 +1,6 @@
 #include "pc/xms.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "pc/context.h"
@@ -14,7 +15,11 @@ constexpr uint8_t kMaxLocks = 0xFF;
 }  // namespace
 
 void Xms::init() {
-  store_.assign(kXmsKb * kKb, 0);
+  store_.reset(static_cast<uint8_t*>(std::calloc(kXmsKb, kKb)));
+  if (!store_) {
+    fprintf(stderr, "vorlask: no room for the extended memory\n");
+    abort();
+  }
   ctx().cpu.place(kXmsSegment, kXmsEntry, entry);
   ctx().multiplex.claim(kXmsMultiplexId, multiplex);
 }
@@ -126,7 +131,7 @@ uint8_t* Xms::place(uint16_t handle, uint32_t offset, uint32_t length, uint8_t b
     *error = kXmsInvalidLength;
     return nullptr;
   }
-  return store_.data() + static_cast<size_t>(b->first_kb) * kKb + offset;
+  return store_.get() + static_cast<size_t>(b->first_kb) * kKb + offset;
 }
 
 uint8_t Xms::move(uint32_t structure) {

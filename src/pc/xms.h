@@ -4,7 +4,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "pc/firstfit.h"
 #include "pc/regs.h"
@@ -58,7 +59,11 @@ class Xms {
   uint8_t* place(uint16_t handle, uint32_t offset, uint32_t length, uint8_t bad_handle,
                  uint8_t bad_offset, uint8_t* error);
 
-  std::vector<uint8_t> store_;
+  struct Free {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  // Zeroed by calloc, so pages no program touches are never made.
+  std::unique_ptr<uint8_t[], Free> store_;
   FirstFit space_{0, kXmsKb};
   std::array<Block, kXmsHandles> blocks_{};  // handle = index + 1
 };

@@ -131,7 +131,7 @@ template <class Rule>
                                                  const uint8_t*& data, const uint8_t* end, Rule rule) {
   if ((end && end - data < 3) || data[0] != 0 || data[1] == 0) return 0;
   const int32_t n = data[1], span = n + 3;
-  if (end) rows = static_cast<int32_t>(std::min<int64_t>(rows, (end - data) / span));
+  if (end && static_cast<int64_t>(span) * rows > end - data) rows = static_cast<int32_t>((end - data) / span);
   const int32_t last = start + (rows - 1) * step;
   if (std::min(start, last) < 0 || std::max(start, last) > c.size - n) return 0;
   // Held apart from c: a pixel written may alias anything c refers to.

@@ -282,6 +282,7 @@ int main(int argc, char** argv) {
     code = pc::kLimitExitCode;
   }
 
+  if (m->snap_count == 0) return code;
   pc::ConsoleFont font;
   std::string font_error;
   const bool have_font = font.load_default(&font_error);
