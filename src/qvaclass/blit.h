@@ -145,10 +145,10 @@ template <class Rule>
       rule(at, row + 2, width);
     }
   };
-  if (n == 16) {
+  if (n == 1) {  // the gauges' columns
+    each_row(std::integral_constant<int32_t, 1>{});
+  } else if (n == 16) {  // tiles
     each_row(std::integral_constant<int32_t, 16>{});
-  } else if (n == 32) {
-    each_row(std::integral_constant<int32_t, 32>{});
   } else {
     each_row(n);
   }

@@ -42,7 +42,8 @@ void plain_rows(const qva::Canvas& c, int32_t top, int32_t left, int32_t rows, b
 // several runs, an empty run or a row without its end.
 Bytes random_rows(std::mt19937& rng, int32_t rows) {
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const int width = pick(0, 9) < 6 ? (pick(0, 1) ? 16 : 32) : pick(0, 40);
+  const int common[] = {1, 16, 32};
+  const int width = pick(0, 9) < 6 ? common[pick(0, 2)] : pick(0, 40);
   Bytes data;
   for (int32_t k = 0; k < rows; ++k) {
     const int kind = pick(0, 19);
