@@ -42,11 +42,11 @@ struct Context {
   FirstFit far_heap{kFarHeapStart / 16, kConventionalEnd / 16};  // in paragraphs
   std::map<uint32_t, uint32_t> far_sizes;  // a far block's linear start -> bytes asked for
   // Blocks far_block_end found lately, by address; emptied whenever a block
-  // comes or goes. The blitters ask for the same few sprites every frame.
+  // goes. The blitters ask for the same few sprites every frame.
   struct FarSpan {
     uint32_t start = 0, end = 0;  // end 0: empty
   };
-  std::array<FarSpan, 256> far_found{};
+  std::array<FarSpan, 1024> far_found{};
   Ems ems;
   Multiplex multiplex;
   Xms xms;
@@ -66,7 +66,7 @@ extern std::unique_ptr<Context> current;  // set up by boot()
 
 // Where far_found keeps the block at linear address at: blocks lie a few
 // paragraphs apart, often the same few, so the paragraph is hashed.
-inline uint32_t far_found_slot(uint32_t at) { return (at / 16 * 2654435761u) >> 24; }
+inline uint32_t far_found_slot(uint32_t at) { return (at / 16 * 2654435761u) >> 22; }
 
 inline Context& ctx() { return *detail::current; }
 // Whether this process has a machine (code tested on its own may run without).

@@ -18,8 +18,7 @@ void* farmalloc(uint32_t size) {
   const uint64_t paragraphs = (size + kParagraph - 1) / kParagraph;
   const auto first = ctx().far_heap.allocate(static_cast<uint32_t>(paragraphs));
   if (!first) return nullptr;
-  ctx().far_sizes[*first * kParagraph] = size;
-  forget_found();
+  ctx().far_sizes[*first * kParagraph] = size;  // no block found before lies here
   return MK_FP(static_cast<uint16_t>(*first), 0);
 }
 
