@@ -33,7 +33,7 @@ int rows_of_boss_frame(const uint8_t* sprite, int h) {
 void EnemyDefine::Put(int16_t m) {
   if (m != 0 && m != 1) return;
   if ((-width) / 2 >= x || x >= width / 2 + 320) return;
-  if (kind != 0 || state == 4) {
+  if (kind != 0) {
     put(x, y, width, height, sprite, m);
     return;
   }
