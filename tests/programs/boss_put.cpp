@@ -4,10 +4,10 @@
 // SpriteTable entry 0 (the frame), 12 and 13 (the engine flame) and 24..26
 // (the charge glow) hold four-pixel-wide sprites in colours 160 + entry.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/world.h"
+#include "play_rows.h"
 #include "qvaclass/ems.h"
 #include "qvaclass/packedmode.h"
 
@@ -48,19 +48,7 @@ int main(int argc, char** argv) {
   e.width = 60;
   e.height = kRows;
   e.Put(0);
-  const uint8_t* play = GR.backBuffer + PACKEDMODE::kLayout.origin;
-  for (int colour = 0; colour < 256; ++colour) {
-    if (colour == PACKEDMODE::kEmpty) continue;
-    int top = -1, bottom = -1;
-    for (int row = 0; row < 144; ++row) {
-      for (int col = 0; col < 320; ++col) {
-        if (play[row * 400 + col] != colour) continue;
-        if (top < 0) top = row;
-        bottom = row;
-      }
-    }
-    if (top >= 0) std::printf("%d %d %d\n", colour, top, bottom);
-  }
+  PrintPlayRows(GR.backBuffer);
   EMM.FreeHandle(static_cast<uint16_t>(handle));
   return 0;
 }

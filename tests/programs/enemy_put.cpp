@@ -6,10 +6,10 @@
 // With "short" the enemy shows entry 12 k + 1, a two-row record, while its
 // size stays that of the row's first frame.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/world.h"
+#include "play_rows.h"
 #include "qvaclass/ems.h"
 #include "qvaclass/packedmode.h"
 
@@ -64,19 +64,7 @@ int main(int argc, char** argv) {
     e.sprite = SpriteTable.sprite[12 * kind + 1];
   }
   e.Put(static_cast<int16_t>(std::atoi(argv[2])));
-  const uint8_t* play = GR.backBuffer + PACKEDMODE::kLayout.origin;
-  for (int colour = 0; colour < 256; ++colour) {
-    if (colour == PACKEDMODE::kEmpty) continue;
-    int top = -1, bottom = -1;
-    for (int row = 0; row < 144; ++row) {
-      for (int col = 0; col < 320; ++col) {
-        if (play[row * 400 + col] != colour) continue;
-        if (top < 0) top = row;
-        bottom = row;
-      }
-    }
-    if (top >= 0) std::printf("%d %d %d\n", colour, top, bottom);
-  }
+  PrintPlayRows(GR.backBuffer);
   EMM.FreeHandle(static_cast<uint16_t>(handle));
   return 0;
 }
