@@ -51,6 +51,9 @@ std::nullopt_t refuse(int err) {
 // is one, else the first of those equal but for case (in name order, so the
 // choice does not depend on the order of the folder).
 std::optional<std::string> find_entry(int folder, const std::string& name) {
+  // Most names come as they are on the host: no need to read the folder.
+  struct stat st{};
+  if (name != "." && name != ".." && fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return name;
   const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
   if (!dir) {
