@@ -182,7 +182,7 @@ template <class Rule>
 // Data row k at canvas row top + k (flipped: top + rows - 1 - k) from column
 // left; rows outside 0..last_row are read and not drawn.
 template <class Rule>
-void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
+[[gnu::always_inline]] inline void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
                const uint8_t* data, Rule rule) {
   const uint8_t* end = record_end(data);
   int32_t k = 0;
@@ -208,7 +208,7 @@ inline int32_t centred_rows(const Canvas& c, int16_t x, int16_t y, int16_t w, in
 // The bottom cut keeps the screen rows above it; a flipped sprite loses the
 // same screen rows, so its first data rows are the ones skipped.
 template <class Rule>
-void put_centred(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h, bool flip,
+[[gnu::always_inline]] inline void put_centred(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h, bool flip,
                  const uint8_t* data, Rule rule) {
   const int32_t rows = centred_rows(c, x, y, w, h);
   if (rows == 0) return;
@@ -217,7 +217,7 @@ void put_centred(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h, bo
 
 // The status-area blitters: rows data rows with the top-left corner at (x, y).
 template <class Rule>
-void put_cornered(const Canvas& c, int16_t x, int16_t y, int16_t rows, const uint8_t* data,
+[[gnu::always_inline]] inline void put_cornered(const Canvas& c, int16_t x, int16_t y, int16_t rows, const uint8_t* data,
                   Rule rule) {
   int32_t n = rows;
   if (y + n > c.last_row + 1) n = c.last_row + 1 - y;
