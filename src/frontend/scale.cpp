@@ -22,7 +22,16 @@ void scale_nearest(const Pixels& p, uint32_t* out, int pitch, int w, int h, cons
     if (rows && !(*rows)[from]) continue;
     if (from != scaled_from) {
       const uint32_t* src = p.data.data() + static_cast<size_t>(from) * p.width;
-      for (int x = 0; x < w; ++x) line[x] = src[column[x]];
+      if (w % p.width == 0) {
+        // A whole number of times across (the window's usual case): the same
+        // pixels as by the columns, each simply repeated.
+        const int times = w / p.width;
+        uint32_t* o = line.data();
+        for (int x = 0; x < p.width; ++x)
+          for (int k = 0; k < times; ++k) *o++ = src[x];
+      } else {
+        for (int x = 0; x < w; ++x) line[x] = src[column[x]];
+      }
       scaled_from = from;
     }
     memcpy(base + static_cast<size_t>(y) * pitch, line.data(), static_cast<size_t>(w) * 4);
