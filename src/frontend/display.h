@@ -20,7 +20,7 @@ class Display {
 
   // Opens the window; false with the reason in error.
   bool open(std::string* error);
-  // Shows a new picture (taken over: picture is left with the one before).
+  // Shows a new picture, taken over: picture is left with a buffer to reuse.
   void show(Pixels* picture);
   // Draws the picture shown again (the window was resized or uncovered).
   void redraw();
