@@ -190,6 +190,9 @@ int main() {
   std::vector<uint32_t> band, last;
   std::vector<double> changes;
   const int band_rows = 24, band_from = area.rows() / 2 - band_rows / 2;
+  // The picture as first seen is no change: the first interval starts at the
+  // first change, not at the benchmark's first look.
+  area.read(0, area.width(), band_from, band_rows, &last);
   while (ms_since(t0, Clock::now()) < kPacingSeconds * 1000.0) {
     if (!area.read(0, area.width(), band_from, band_rows, &band)) break;
     if (band != last) {

@@ -7,7 +7,10 @@ namespace frontend {
 
 namespace {
 
-constexpr int kChainCheckMs = 50;  // how soon the end of the chain is seen
+// The chain's end marks a frame too and is seen at once; the wait times out
+// only to look for a root that died without a word (the main loop's own look,
+// every 250 ms, sees that too).
+constexpr int kParentCheckMs = 1000;
 
 }  // namespace
 
@@ -28,7 +31,7 @@ FrameEvents::~FrameEvents() {
 void FrameEvents::watch() {
   uint32_t seen = m_->frame_seq.load(std::memory_order_acquire);
   while (!stop_.load()) {
-    const uint32_t now = pc::wait_for_frame(*m_, seen, kChainCheckMs);
+    const uint32_t now = pc::wait_for_frame(*m_, seen, kParentCheckMs);
     if (now == seen && !pc::chain_ended(*m_)) continue;
     seen = now;
     SDL_Event e{};

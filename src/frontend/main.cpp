@@ -55,7 +55,10 @@ class FrontEnd {
       if (pc::chain_ended(*m_)) return;
       keys_.flush();
       if (!look && pc::monotonic_ns() < next) continue;
-      if (watch_.update(*m_)) display_->show(watch_.picture(font_));
+      if (watch_.update(*m_)) {
+        watch_.picture(font_, &picture_);
+        display_->show(&picture_);
+      }
       next = pc::monotonic_ns() + look_interval_ns();
     }
   }
@@ -115,6 +118,7 @@ class FrontEnd {
   const pc::ConsoleFont* font_;
   frontend::KeySender keys_;
   frontend::ScreenWatch watch_;
+  frontend::Pixels picture_;  // the buffer of the next picture
   frontend::FrameEvents frames_;
   bool closed_ = false;
 };

@@ -6,7 +6,7 @@
 
 #include "pc/font.h"
 #include "pc/machine.h"
-#include "pc/screen.h"
+#include "scale.h"
 
 namespace frontend {
 
@@ -16,8 +16,9 @@ class ScreenWatch {
   // Copies the screen of m; true when it shows something else than the copy
   // before (always the first time).
   bool update(const pc::Machine& m);
-  // The copy as a picture; font may be nullptr (text mode is then black).
-  pc::Picture picture(const pc::ConsoleFont* font) const;
+  // The copy as a picture, into out; font may be nullptr (text mode is then
+  // black).
+  void picture(const pc::ConsoleFont* font, Pixels* out) const;
 
  private:
   std::unique_ptr<pc::Snap> shown_, next_;

@@ -10,7 +10,9 @@ namespace frontend {
 
 namespace {
 
-constexpr uint16_t kFramesPerCallback = 256;  // 5.3 ms
+// 21.3 ms: the device's thread wakes about 47 times a second, and the sound
+// plays about 43 ms behind the picture, which a player does not notice.
+constexpr uint16_t kFramesPerCallback = 1024;
 
 uint64_t machine_now(const pc::Machine& m) {
   if (m.settings.virtual_time) return __atomic_load_n(&m.virtual_now, __ATOMIC_RELAXED);

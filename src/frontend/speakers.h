@@ -1,4 +1,4 @@
-// The speakers: every sound stream of the machine mixed at 48 kHz, about 20 ms
+// The speakers: every sound stream of the machine mixed at 48 kHz, about 43 ms
 // behind the machine's clock, on SDL's audio device.
 #pragma once
 #include <SDL2/SDL.h>

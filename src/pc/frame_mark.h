@@ -26,7 +26,8 @@ class FrameMark {
   std::array<uint8_t, 4000> text_{};
 };
 
-// Bumps frame_seq and wakes whoever waits on it.
+// Bumps frame_seq and wakes whoever waits on it: at a finished picture, and
+// when the chain must end (the time limit, a request to quit).
 void mark_frame(Machine* m);
 
 // In the front end: until frame_seq is no longer seen or timeout_ms have gone

@@ -13,6 +13,8 @@
 #include <new>
 #include <string>
 
+#include "pc/frame_mark.h"
+
 namespace pc {
 
 namespace {
@@ -92,6 +94,7 @@ bool post_key(Machine* m, const KeyEvent& key) {
 void request_quit(Machine* m) {
   m->quit_requested.store(1, std::memory_order_release);
   wake_machine(m);
+  mark_frame(m);  // the front end sleeps on frames: it sees the end at once
 }
 
 }  // namespace pc

@@ -228,7 +228,7 @@ struct Machine {
 
   // Chain control.
   std::atomic<uint32_t> wake_seq;  // futex word: bumped when a key arrives or the chain must end
-  std::atomic<uint32_t> frame_seq;  // futex word: bumped when the program has finished a picture
+  std::atomic<uint32_t> frame_seq;  // futex word: bumped at a finished picture, or to end the chain
   std::atomic<uint32_t> quit_requested;
   std::atomic<uint32_t> limit_hit;
   int32_t root_pid;

@@ -74,6 +74,7 @@ Timed* Timebase::earliest(uint64_t* when) const {
 void Timebase::meet_limit() {
   m_->limit_hit.store(1);
   m_->wake_seq.fetch_add(1);
+  mark_frame(m_);  // the front end sleeps on frames: it sees the end at once
   ctx().end_chain(kLimitExitCode);
 }
 

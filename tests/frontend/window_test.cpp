@@ -36,8 +36,9 @@ uint32_t block_colour(int b) {
 
 // Empty when the image shows exactly the probe's sixteen blocks filling the area
 // (every pixel there one block's colour, none blended, each block where it
-// belongs) on black; else the first difference.
-std::string blocks_differ(const test::Image& img, Area a) {
+// belongs, the two lowest rows of blocks swapped if so) on black; else the first
+// difference.
+std::string blocks_differ(const test::Image& img, Area a, bool lower_swapped = false) {
   if (img.width == 0) return "no image";
   for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
@@ -48,7 +49,8 @@ std::string blocks_differ(const test::Image& img, Area a) {
         continue;
       }
       const int sx = (x - a.x) * 320 / a.w, sy = (y - a.y) * 200 / a.h;
-      const int b = sx / 80 + 4 * (sy / 50);
+      const int block_row = lower_swapped && sy >= 100 ? 5 - sy / 50 : sy / 50;
+      const int b = sx / 80 + 4 * block_row;
       // Rounding may put a pixel at a block's edge into its neighbour, never a blend.
       bool known = false;
       for (int k = 0; k < 16; ++k) known = known || c == block_colour(k);
@@ -140,6 +142,24 @@ TEST_F(WindowTest, ShowsModeThirteenAtFourByThreeScaledByWholeNumbers) {
   EXPECT_TRUE(shows_blocks(w, {180, 110, 640, 480}));
   x_.resize(w, 400, 300);
   EXPECT_TRUE(shows_blocks(w, {40, 30, 320, 240}));
+  end_with_esc(w);
+}
+
+TEST_F(WindowTest, APictureThatChangesInPartIsShownWhole) {
+  const Window w = start("change");
+  ASSERT_NE(w, 0u);
+  ASSERT_TRUE(shows_blocks(w, {0, 0, 960, 720}));
+  x_.focus(w);
+  // Only the lower half changes; the window shows the new picture exactly, and
+  // again after the change back.
+  for (const bool swapped : {true, false}) {
+    x_.tap(XK_space);
+    std::string why;
+    EXPECT_TRUE(x_.wait_until(kSeconds, [&] {
+      why = blocks_differ(x_.screenshot(w), {0, 0, 960, 720}, swapped);
+      return why.empty();
+    })) << why;
+  }
   end_with_esc(w);
 }
 

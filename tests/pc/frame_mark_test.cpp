@@ -8,6 +8,9 @@
 #include <memory>
 #include <thread>
 
+#include "pc/timebase.h"
+#include "support/machine_fixture.h"
+
 namespace {
 
 struct Change {
@@ -74,6 +77,26 @@ TEST(FrameMark, TheFrontEndsWaitEndsAtAMarkOrItsTimeout) {
   while (now == seen) now = pc::wait_for_frame(*m, seen, 60000);
   program.join();
   EXPECT_EQ(now, seen + 1);
+}
+
+// The front end sleeps on frame marks alone: the chain's end must end its wait
+// too, at once (a wait of no time at all sees it).
+class ChainEnd : public test::MachineTest {
+ protected:
+  ChainEnd() { settings_.limit_clocks = pc::kPitHz / 100; }
+};
+
+TEST_F(ChainEnd, AQuitRequestEndsTheFrontEndsWait) {
+  const uint32_t seen = machine().frame_seq.load();
+  pc::request_quit(&machine());
+  EXPECT_NE(pc::wait_for_frame(machine(), seen, 0), seen);
+}
+
+TEST_F(ChainEnd, TheTimeLimitEndsTheFrontEndsWait) {
+  const uint32_t seen = machine().frame_seq.load();
+  // The program ends at the limit; the machine is shared with it.
+  EXPECT_EXIT(run_ms(1000), testing::ExitedWithCode(pc::kLimitExitCode), "");
+  EXPECT_NE(pc::wait_for_frame(machine(), seen, 0), seen);
 }
 
 }  // namespace

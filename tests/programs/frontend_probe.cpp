@@ -1,9 +1,11 @@
 // For the window's tests: shows a known picture ("graphics": sixteen blocks of
-// colour in mode 13h; "text": a blue text screen with a line of white text) and
-// writes every byte the keyboard controller delivers to "keys.log", one hex byte
-// a line, until Esc is released.
+// colour in mode 13h; "text": a blue text screen with a line of white text;
+// "change": the blocks, whose two lowest rows change places at each press of
+// Space) and writes every byte the keyboard controller delivers to "keys.log",
+// one hex byte a line, until Esc is released.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "pc/context.h"
@@ -39,6 +41,13 @@ void show_blocks() {
     for (int x = 0; x < 320; ++x) screen[y * 320 + x] = static_cast<uint8_t>(1 + x / 80 + 4 * (y / 50));
 }
 
+// The lower half of the screen: its two rows of blocks change places.
+void swap_lower_rows() {
+  uint8_t* screen = pc::MK_FP(0xA000, 0);
+  for (int y = 100; y < 150; ++y)
+    for (int x = 0; x < 320; ++x) std::swap(screen[y * 320 + x], screen[(y + 50) * 320 + x]);
+}
+
 void show_text() {
   set_mode(0x03);
   uint8_t* text = pc::MK_FP(0xB800, 0);
@@ -57,6 +66,7 @@ int main(int argc, char** argv) {
   // picture may type.
   const pc::far_isr old = pc::getvect(9);
   pc::setvect(9, keyboard_isr);
+  const bool change = argc > 1 && strcmp(argv[1], "change") == 0;
   if (argc > 1 && strcmp(argv[1], "text") == 0) {
     show_text();
   } else {
@@ -71,6 +81,7 @@ int main(int argc, char** argv) {
     for (; written < bytes.size(); ++written) {
       fprintf(log, "%02X\n", bytes[written]);
       done = done || bytes[written] == 0x81;
+      if (change && bytes[written] == 0x39) swap_lower_rows();
     }
     pc::enable();
     fflush(log);
