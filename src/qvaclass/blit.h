@@ -127,11 +127,14 @@ void put_run(const Canvas& c, int32_t at, const uint8_t* pixels, int32_t n, Rule
 // Draws them as long as they come, each whole before end (nullptr: no end) and
 // inside the canvas; returns how many, data moved past them.
 template <class Rule>
-[[gnu::always_inline]] inline int32_t draw_block(const Canvas& c, int32_t start, int32_t step, int32_t rows,
-                                                 const uint8_t*& data, const uint8_t* end, Rule rule) {
+[[gnu::always_inline]] inline int32_t draw_block(const Canvas& c, int32_t start, int32_t step,
+                                                 int32_t rows, const uint8_t*& data,
+                                                 const uint8_t* end, Rule rule) {
   if ((end && end - data < 3) || data[0] != 0 || data[1] == 0) return 0;
   const int32_t n = data[1], span = n + 3;
-  if (end && static_cast<int64_t>(span) * rows > end - data) rows = static_cast<int32_t>((end - data) / span);
+  if (end && static_cast<int64_t>(span) * rows > end - data) {
+    rows = static_cast<int32_t>((end - data) / span);  // a cut record: rarely
+  }
   const int32_t last = start + (rows - 1) * step;
   if (std::min(start, last) < 0 || std::max(start, last) > c.size - n) return 0;
   // Held apart from c: a pixel written may alias anything c refers to.
@@ -160,8 +163,9 @@ template <class Rule>
 // draw_rows from data row k on, each row tested: the rows that leave the canvas
 // or the common case. Kept apart so that the common case stays small.
 template <class Rule>
-[[gnu::noinline]] void draw_rows_tested(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
-                                        int32_t k, const uint8_t* data, const uint8_t* end, Rule rule) {
+[[gnu::noinline]] void draw_rows_tested(const Canvas& c, int32_t top, int32_t left, int32_t rows,
+                                        bool flip, int32_t k, const uint8_t* data, const uint8_t* end,
+                                        Rule rule) {
   for (; k < rows; ++k) {
     const int32_t row = flip ? top + rows - 1 - k : top + k;
     const bool shown = row >= 0 && row <= c.last_row;
@@ -182,13 +186,14 @@ template <class Rule>
 // Data row k at canvas row top + k (flipped: top + rows - 1 - k) from column
 // left; rows outside 0..last_row are read and not drawn.
 template <class Rule>
-[[gnu::always_inline]] inline void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows, bool flip,
-               const uint8_t* data, Rule rule) {
+[[gnu::always_inline]] inline void draw_rows(const Canvas& c, int32_t top, int32_t left, int32_t rows,
+                                             bool flip, const uint8_t* data, Rule rule) {
   const uint8_t* end = record_end(data);
   int32_t k = 0;
   if (rows > 0 && top >= 0 && top + rows - 1 <= c.last_row) {
     const int32_t first = flip ? top + rows - 1 : top;
-    k = draw_block(c, c.origin + first * c.stride + left, flip ? -c.stride : c.stride, rows, data, end, rule);
+    const int32_t start = c.origin + first * c.stride + left;
+    k = draw_block(c, start, flip ? -c.stride : c.stride, rows, data, end, rule);
     if (k == rows) return;
   }
   draw_rows_tested(c, top, left, rows, flip, k, data, end, rule);
@@ -208,8 +213,8 @@ inline int32_t centred_rows(const Canvas& c, int16_t x, int16_t y, int16_t w, in
 // The bottom cut keeps the screen rows above it; a flipped sprite loses the
 // same screen rows, so its first data rows are the ones skipped.
 template <class Rule>
-[[gnu::always_inline]] inline void put_centred(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h, bool flip,
-                 const uint8_t* data, Rule rule) {
+[[gnu::always_inline]] inline void put_centred(const Canvas& c, int16_t x, int16_t y, int16_t w, int16_t h,
+                                               bool flip, const uint8_t* data, Rule rule) {
   const int32_t rows = centred_rows(c, x, y, w, h);
   if (rows == 0) return;
   draw_rows(c, y - h / 2, x - w / 2, flip ? h : rows, flip, data, rule);
@@ -217,8 +222,8 @@ template <class Rule>
 
 // The status-area blitters: rows data rows with the top-left corner at (x, y).
 template <class Rule>
-[[gnu::always_inline]] inline void put_cornered(const Canvas& c, int16_t x, int16_t y, int16_t rows, const uint8_t* data,
-                  Rule rule) {
+[[gnu::always_inline]] inline void put_cornered(const Canvas& c, int16_t x, int16_t y, int16_t rows,
+                                                const uint8_t* data, Rule rule) {
   int32_t n = rows;
   if (y + n > c.last_row + 1) n = c.last_row + 1 - y;
   if (n < 0 || y + n < 0) return;

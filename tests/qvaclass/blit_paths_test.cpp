@@ -73,7 +73,8 @@ TEST_F(BlitPaths, OpaqueRowsDrawAsTheRowByRowWay) {
     // A record loaded into the far heap ends with its block (cut short now and
     // then); one built by code has no end but its rows'.
     const bool far = pick(0, 2) != 0;
-    const size_t length = far && pick(0, 4) == 0 ? static_cast<size_t>(pick(0, static_cast<int>(data.size()))) : data.size();
+    const bool cut = far && pick(0, 4) == 0;
+    const size_t length = cut ? static_cast<size_t>(pick(0, static_cast<int>(data.size()))) : data.size();
     uint8_t* block = nullptr;
     if (!far) data.insert(data.end(), 32, 0xFF);  // rows past those made are empty
     const uint8_t* rows_data = data.data();
