@@ -49,7 +49,6 @@ class Display {
   int drawn_w_ = 0, drawn_h_ = 0;
   std::vector<bool> changed_;    // rows of the picture that changed
   std::vector<SDL_Rect> rects_;  // and the window's rows they cover
-
 };
 
 }  // namespace frontend
