@@ -52,6 +52,7 @@ int open_folder_beneath(int top, const std::string& relative) {
   if (fd < 0 && (errno == EXDEV || errno == ELOOP)) errno = EACCES;  // leads out
   return fd;
 }
+
 int open_file_beneath(const std::string& top, const std::string& relative, int flags) {
   const size_t cut = relative.rfind('/');
   const std::string folder = cut == std::string::npos ? "." : relative.substr(0, cut + 1);
